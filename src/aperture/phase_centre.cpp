@@ -1,0 +1,40 @@
+#include "aperture/phase_centre.hpp"
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+namespace aperture {
+
+std::optional<double> phaseCentreWavelengths(const HornPattern& pattern, Plane plane, double edge) {
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    const double step = kPhaseFitStep * std::numbers::pi / 180;
+    std::vector<double> x, psi;
+    for (int k = 0;; ++k) {
+        const double theta = k * step;
+        if (theta > edge) break;
+        double phase = std::arg(pattern.copolar(plane, theta));
+        if (!psi.empty()) phase += kTwoPi * std::round((psi.back() - phase) / kTwoPi);
+        const double half = std::sin(theta / 2);
+        x.push_back(2 * half * half);
+        psi.push_back(phase);
+    }
+    if (x.size() < 2) return std::nullopt;
+    const double n = static_cast<double>(x.size());
+    double xMean = 0, psiMean = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        xMean += x[i];
+        psiMean += psi[i];
+    }
+    xMean /= n;
+    psiMean /= n;
+    double sxy = 0, sxx = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sxy += (x[i] - xMean) * (psi[i] - psiMean);
+        sxx += (x[i] - xMean) * (x[i] - xMean);
+    }
+    return sxy / sxx / kTwoPi;
+}
+
+}  // namespace aperture
