@@ -20,7 +20,7 @@
 
 #include "minimum_statistic.hpp"
 #include "aperture/aperture_field.hpp"
-#include "aperture/bessel.hpp"
+#include "numerics/bessel.hpp"
 #include "aperture/cross_polar_peak.hpp"
 #include "aperture/horn_pattern.hpp"
 #include "aperture/level_crossing.hpp"
@@ -175,7 +175,7 @@ void besselLibm(benchmark::State& state) {
     const std::vector<double> x = besselArguments();
     for (auto _ : state) {
         for (double v : x) {
-            aperture::BesselJ0J2 j = aperture::besselJ0J2(v);
+            numerics::BesselJ0J2 j = numerics::besselJ0J2(v);
             benchmark::DoNotOptimize(j);
         }
     }
@@ -187,7 +187,7 @@ void besselGeneral(benchmark::State& state) {
     const std::vector<double> x = besselArguments();
     for (auto _ : state) {
         for (double v : x) {
-            aperture::BesselJ0J2 j{std::cyl_bessel_j(0.0, v), std::cyl_bessel_j(2.0, v)};
+            numerics::BesselJ0J2 j{std::cyl_bessel_j(0.0, v), std::cyl_bessel_j(2.0, v)};
             benchmark::DoNotOptimize(j);
         }
     }

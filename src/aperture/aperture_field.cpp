@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "aperture/bessel.hpp"
-#include "aperture/gauss_legendre.hpp"
+#include "numerics/bessel.hpp"
+#include "numerics/gauss_legendre.hpp"
 #include "aperture/te11_mode.hpp"
 
 namespace aperture {
@@ -23,13 +23,13 @@ int radialNodes(double uMax, double s) {
 }
 
 ApertureField sampleAperture(double s, int nodes) {
-    const Quadrature q = gaussLegendre(nodes);
+    const numerics::Quadrature q = numerics::gaussLegendre(nodes);
     ApertureField field{q.t, {}, {}, 0};
     field.a0.reserve(nodes);
     field.a2.reserve(nodes);
     for (int i = 0; i < nodes; ++i) {
         const double t = q.t[i];
-        const BesselJ0J2 mode = besselJ0J2(kChi * t);
+        const numerics::BesselJ0J2 mode = numerics::besselJ0J2(kChi * t);
         const std::complex<double> phase = std::polar(1.0, -2 * std::numbers::pi * s * t * t);
         field.a0.push_back(q.w[i] * t * mode.j0 * phase);
         field.a2.push_back(q.w[i] * t * mode.j2 * phase);

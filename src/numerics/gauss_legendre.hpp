@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace aperture {
+namespace numerics {
 
 struct Quadrature {
     std::vector<double> t;  // nodes, ascending, symmetric about 1/2
@@ -18,4 +18,4 @@ struct Quadrature {
 // units in the last place. Cost O(n^2), once per horn. Contract: n >= 1.
 Quadrature gaussLegendre(int n);
 
-}  // namespace aperture
+}  // namespace numerics

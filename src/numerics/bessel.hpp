@@ -11,7 +11,7 @@
 
 #include <math.h>
 
-namespace aperture {
+namespace numerics {
 
 struct BesselJ0J2 {
     double j0;
@@ -30,4 +30,4 @@ inline BesselJ0J2 besselJ0J2(double x) {
     return {j0, 2 * ::j1(x) / x - j0};
 }
 
-}  // namespace aperture
+}  // namespace numerics

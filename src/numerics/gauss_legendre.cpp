@@ -1,9 +1,9 @@
-#include "aperture/gauss_legendre.hpp"
+#include "numerics/gauss_legendre.hpp"
 
 #include <cmath>
 #include <numbers>
 
-namespace aperture {
+namespace numerics {
 
 // A Newton step below this is rounding noise: the root is found.
 static constexpr double kRootTolerance = 1e-16;
@@ -37,4 +37,4 @@ Quadrature gaussLegendre(int n) {
     return q;
 }
 
-}  // namespace aperture
+}  // namespace numerics

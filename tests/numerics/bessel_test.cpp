@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "aperture/bessel.hpp"
+#include "numerics/bessel.hpp"
 
 namespace {
 
@@ -34,16 +34,16 @@ struct Exact {
 
 TEST(BesselJ0J2, WithinAFewUnitsOfTheExactValues) {
     for (const Exact& e : kExact) {
-        const aperture::BesselJ0J2 j = aperture::besselJ0J2(e.x);
+        const numerics::BesselJ0J2 j = numerics::besselJ0J2(e.x);
         EXPECT_NEAR(j.j0, e.j0, 2e-16) << "x " << e.x;
         EXPECT_NEAR(j.j2, e.j2, 3e-16) << "x " << e.x;
         // Relative accuracy of J2 holds only in the series.
-        if (e.x < aperture::kSeriesBelow) {
+        if (e.x < numerics::kSeriesBelow) {
             EXPECT_NEAR(j.j2 / e.j2, 1, 1e-15) << "x " << e.x;
         }
     }
-    EXPECT_EQ(aperture::besselJ0J2(0).j0, 1.0);
-    EXPECT_EQ(aperture::besselJ0J2(0).j2, 0.0);
+    EXPECT_EQ(numerics::besselJ0J2(0).j0, 1.0);
+    EXPECT_EQ(numerics::besselJ0J2(0).j2, 0.0);
 }
 
 // A dense sweep against the general routine, which is itself off by up to
@@ -52,7 +52,7 @@ TEST(BesselJ0J2, WithinAFewUnitsOfTheExactValues) {
 TEST(BesselJ0J2, AgreesWithTheGeneralRoutineUpToTwenty) {
     for (int i = 0; i <= 20000; ++i) {
         const double x = i * 1e-3;
-        const aperture::BesselJ0J2 j = aperture::besselJ0J2(x);
+        const numerics::BesselJ0J2 j = numerics::besselJ0J2(x);
         ASSERT_NEAR(j.j0, std::cyl_bessel_j(0.0, x), 3e-15) << "x " << x;
         ASSERT_NEAR(j.j2, std::cyl_bessel_j(2.0, x), 3e-15) << "x " << x;
     }

@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "aperture/gauss_legendre.hpp"
+#include "numerics/gauss_legendre.hpp"
 
 namespace {
 
 // int_0^1 t^d dt = 1 / (d + 1), for every degree the rule must get exactly.
 TEST(GaussLegendre, ExactForPolynomialsUpToDegreeTwoNMinusOne) {
     for (int n : {1, 2, 3, 5, 16, 64, 301}) {
-        const aperture::Quadrature q = aperture::gaussLegendre(n);
+        const numerics::Quadrature q = numerics::gaussLegendre(n);
         for (int degree = 0; degree <= 2 * n - 1; ++degree) {
             double sum = 0;
             for (int i = 0; i < n; ++i) sum += q.w[i] * std::pow(q.t[i], degree);
@@ -25,7 +25,7 @@ TEST(GaussLegendre, MissesDegreeTwoN) {
     // The first degree beyond the rule: t^(2n) is integrated short by the
     // known error (n!)^4 / ((2n + 1) ((2n)!)^2) on [0, 1].
     const int n = 3;
-    const aperture::Quadrature q = aperture::gaussLegendre(n);
+    const numerics::Quadrature q = numerics::gaussLegendre(n);
     double sum = 0;
     for (int i = 0; i < n; ++i) sum += q.w[i] * std::pow(q.t[i], 2 * n);
     const double error = std::pow(6.0, 4) / (7 * 720.0 * 720.0);
@@ -34,7 +34,7 @@ TEST(GaussLegendre, MissesDegreeTwoN) {
 
 TEST(GaussLegendre, NodesAscendInsideTheIntervalAndMirrorAboutTheMiddle) {
     for (int n : {1, 2, 7, 64, 800}) {
-        const aperture::Quadrature q = aperture::gaussLegendre(n);
+        const numerics::Quadrature q = numerics::gaussLegendre(n);
         ASSERT_EQ(q.t.size(), std::size_t(n));
         EXPECT_GT(q.t.front(), 0);
         EXPECT_LT(q.t.back(), 1);
