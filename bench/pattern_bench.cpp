@@ -18,18 +18,18 @@
 #include <optional>
 #include <vector>
 
-#include "minimum_statistic.hpp"
 #include "aperture/aperture_field.hpp"
-#include "numerics/bessel.hpp"
-#include "aperture/cross_polar_peak.hpp"
 #include "aperture/horn_pattern.hpp"
-#include "aperture/level_crossing.hpp"
-#include "aperture/phase_centre.hpp"
 #include "aperture/radial_integrals.hpp"
+#include "farfield/cross_polar_peak.hpp"
+#include "farfield/level_crossing.hpp"
+#include "farfield/phase_centre.hpp"
+#include "minimum_statistic.hpp"
+#include "numerics/bessel.hpp"
 
 namespace {
 
-using aperture::Plane;
+using farfield::Plane;
 
 // The horn, as velmor-pattern forms it from "2 8 10": lambda = c / f in
 // inches, ka = 2 pi a / lambda, S = (a / lambda) (a / L) / 2.
@@ -50,7 +50,7 @@ double phaseDeg(std::complex<double> field) { return std::arg(field) / kDegree; 
 struct Row {
     double e, h, cross, ePhase, hPhase;
 };
-Row row(const aperture::FarField& f) {
+Row row(const farfield::FarField& f) {
     return {levelDb(f.e), levelDb(f.h), levelDb(f.cross), phaseDeg(f.e), phaseDeg(f.h)};
 }
 
@@ -96,10 +96,10 @@ struct Crossings {
     std::optional<double> e3, h3, e10, h10;
 };
 Crossings crossings(const aperture::HornPattern& pattern) {
-    return {aperture::firstCrossing(pattern, Plane::E, aperture::kHalfPower),
-            aperture::firstCrossing(pattern, Plane::H, aperture::kHalfPower),
-            aperture::firstCrossing(pattern, Plane::E, aperture::kTenthPower),
-            aperture::firstCrossing(pattern, Plane::H, aperture::kTenthPower)};
+    return {farfield::firstCrossing(pattern, Plane::E, farfield::kHalfPower),
+            farfield::firstCrossing(pattern, Plane::H, farfield::kHalfPower),
+            farfield::firstCrossing(pattern, Plane::E, farfield::kTenthPower),
+            farfield::firstCrossing(pattern, Plane::H, farfield::kTenthPower)};
 }
 
 void beamwidthCrossings(benchmark::State& state) {
@@ -116,8 +116,8 @@ struct PhaseCentres {
 };
 PhaseCentres phaseCentres(const aperture::HornPattern& pattern, const Crossings& c) {
     const double quarterTurn = std::numbers::pi / 2;
-    return {aperture::phaseCentreWavelengths(pattern, Plane::E, c.e10.value_or(quarterTurn)),
-            aperture::phaseCentreWavelengths(pattern, Plane::H, c.h10.value_or(quarterTurn))};
+    return {farfield::phaseCentreWavelengths(pattern, Plane::E, c.e10.value_or(quarterTurn)),
+            farfield::phaseCentreWavelengths(pattern, Plane::H, c.h10.value_or(quarterTurn))};
 }
 
 void phaseCentreFits(benchmark::State& state) {
@@ -133,7 +133,7 @@ BENCHMARK(phaseCentreFits)->Name("pattern/phase-centres-2")->ComputeStatistics("
 void crossPolarPeak(benchmark::State& state) {
     const aperture::HornPattern pattern(kKa, kS);
     for (auto _ : state) {
-        aperture::CrossPolarPeak peak = aperture::crossPolarPeak(pattern);
+        farfield::CrossPolarPeak peak = farfield::crossPolarPeak(pattern);
         benchmark::DoNotOptimize(peak);
     }
 }
@@ -150,7 +150,7 @@ void wholeHorn(benchmark::State& state) {
         }
         const Crossings c = crossings(pattern);
         PhaseCentres d = phaseCentres(pattern, c);
-        aperture::CrossPolarPeak peak = aperture::crossPolarPeak(pattern);
+        farfield::CrossPolarPeak peak = farfield::crossPolarPeak(pattern);
         double directivity = pattern.directivityDb();
         benchmark::DoNotOptimize(c);
         benchmark::DoNotOptimize(d);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/render_fixed.hpp"
 #include "field_values.hpp"
 #include "minimum_statistic.hpp"
 

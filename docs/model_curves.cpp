@@ -25,14 +25,15 @@
 #include <vector>
 
 #include "aperture/aperture_field.hpp"
-#include "aperture/level_crossing.hpp"
+#include "aperture/pattern_point.hpp"
 #include "aperture/pattern_series.hpp"
+#include "farfield/level_crossing.hpp"
 #include "horn/interpolate.hpp"
 #include "horn/tables.hpp"
 
 namespace {
 
-using aperture::Plane;
+using farfield::Plane;
 
 // Sampling of the curves: fine enough that the E-plane points' steep rise
 // (up to about 60 in u per unit S) is drawn smoothly.
@@ -77,10 +78,10 @@ struct PointTable {
     double level;
 };
 const PointTable kPointTables[] = {
-    {"U3DBE", U3DBE, Plane::E, aperture::kHalfPower},
-    {"U3DBH", U3DBH, Plane::H, aperture::kHalfPower},
-    {"U10DBE", U10DBE, Plane::E, aperture::kTenthPower},
-    {"U10DBH", U10DBH, Plane::H, aperture::kTenthPower},
+    {"U3DBE", U3DBE, Plane::E, farfield::kHalfPower},
+    {"U3DBH", U3DBH, Plane::H, farfield::kHalfPower},
+    {"U10DBE", U10DBE, Plane::E, farfield::kTenthPower},
+    {"U10DBH", U10DBH, Plane::H, farfield::kTenthPower},
 };
 
 std::ofstream openData(const std::string& dir, const char* name) {

@@ -28,11 +28,6 @@ FarField HornPattern::at(double theta) const {
             relative(-f.b, onAxis_, huygens)};
 }
 
-std::complex<double> HornPattern::copolar(Plane plane, double theta) const {
-    const FarField field = at(theta);
-    return plane == Plane::E ? field.e : field.h;
-}
-
 double HornPattern::directivityDb() const { return 20 * std::log10(ka_) + 10 * std::log10(efficiency_); }
 
 }  // namespace aperture

@@ -23,17 +23,13 @@
 #include <complex>
 
 #include "aperture/pattern_series.hpp"
-#include "aperture/te11_mode.hpp"
+#include "farfield/pattern.hpp"
 
 namespace aperture {
 
-struct FarField {
-    std::complex<double> e;      // P_E
-    std::complex<double> h;      // P_H
-    std::complex<double> cross;  // X
-};
+using farfield::FarField;
 
-class HornPattern {
+class HornPattern final : public farfield::Pattern {
 public:
     // Contract: 0 < ka, finite; 0 <= s. A cone with a < L has
     // S < ka / 4pi, which bounds the work.
@@ -43,13 +39,15 @@ public:
     double s() const { return s_; }
 
     // theta in radians, 0 to pi.
-    FarField at(double theta) const;
-    std::complex<double> copolar(Plane plane, double theta) const;
+    FarField at(double theta) const override;
 
     // 10 log10((ka)^2 eta(S)): the integrated counterpart of the table
     // model's gain, written as 20 log10 ka + 10 log10 eta so that no tiny
     // ka underflows.
-    double directivityDb() const;
+    double directivityDb() const override;
+
+    // The field comes from the aperture, radius a: u = ka sin(theta).
+    double scanScale() const override { return ka_; }
 
 private:
     HornPattern(double ka, double s, const ApertureField& field);

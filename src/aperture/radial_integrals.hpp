@@ -5,7 +5,7 @@
 #include <complex>
 
 #include "aperture/aperture_field.hpp"
-#include "aperture/te11_mode.hpp"
+#include "farfield/pattern.hpp"
 
 namespace aperture {
 
@@ -15,8 +15,8 @@ struct RadialIntegrals {
 };
 
 // F_E = A - B or F_H = A + B.
-inline std::complex<double> planeIntegral(const RadialIntegrals& f, Plane plane) {
-    return plane == Plane::E ? f.a - f.b : f.a + f.b;
+inline std::complex<double> planeIntegral(const RadialIntegrals& f, farfield::Plane plane) {
+    return plane == farfield::Plane::E ? f.a - f.b : f.a + f.b;
 }
 
 // Direct sum over the nodes. Accuracy: that of the rule (radialNodes) plus

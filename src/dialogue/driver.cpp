@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "dialogue/table_rows.hpp"
-#include "dialogue/units.hpp"
+#include "horn/units.hpp"
 #include "horn/beamwidth.hpp"
 #include "horn/dimensions.hpp"
 #include "horn/gain.hpp"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/render_fixed.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace pattern {
 
-void writeCsv(const aperture::HornPattern& pattern, const AngleGrid& grid, TextSink& out) {
+void writeCsv(const farfield::Pattern& pattern, const AngleGrid& grid, TextSink& out) {
     out.put(kCsvHeader);
     std::string line;
     for (std::int64_t k = 0; k <= grid.last; ++k) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pattern table as CSV, for a script or a plot.
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 #include "pattern/angle_grid.hpp"
 #include "pattern/text_sink.hpp"
 
@@ -19,6 +19,6 @@ inline constexpr int kCsvPhaseDecimals = 3;
 // it is computed: no memory grows with the table. A level of exactly zero
 // power is -inf; the phase of an exactly zero field, which does not exist,
 // is nan.
-void writeCsv(const aperture::HornPattern& pattern, const AngleGrid& grid, TextSink& out);
+void writeCsv(const farfield::Pattern& pattern, const AngleGrid& grid, TextSink& out);
 
 }  // namespace pattern

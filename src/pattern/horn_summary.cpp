@@ -2,7 +2,7 @@
 
 namespace pattern {
 
-HornSummary summariseHorn(const Request& request, const HornQuantities& horn, const aperture::HornPattern& pattern) {
+HornSummary summariseHorn(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern) {
     return {request.unit, horn,
             tableModelValues(request.radius.real, request.slant.real, request.frequency.real, request.unit),
             integratedValues(pattern)};

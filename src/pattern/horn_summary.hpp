@@ -2,7 +2,7 @@
 // Everything the report and the JSON object say about one horn, apart from
 // the pattern table.
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 #include "pattern/arguments.hpp"
 #include "pattern/horn_quantities.hpp"
 #include "pattern/integrated_values.hpp"
@@ -18,6 +18,6 @@ struct HornSummary {
 };
 
 // Contract: `pattern` is the pattern of `horn` (its ka and S).
-HornSummary summariseHorn(const Request& request, const HornQuantities& horn, const aperture::HornPattern& pattern);
+HornSummary summariseHorn(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern);
 
 }  // namespace pattern

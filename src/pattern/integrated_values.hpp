@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 
 namespace pattern {
 
@@ -26,6 +26,6 @@ struct IntegratedValues {
 // Cost: the crossings' scans and bisections, two phase fits of one pattern
 // point per 0.1 degree inside the 10 dB beam, and the cross-polar scan; a
 // few thousand pattern points for ka up to 40.
-IntegratedValues integratedValues(const aperture::HornPattern& pattern);
+IntegratedValues integratedValues(const farfield::Pattern& pattern);
 
 }  // namespace pattern

@@ -17,8 +17,8 @@ double phaseDeg(std::complex<double> field) {
     return degrees <= -180 ? degrees + 360 : degrees;
 }
 
-PatternRow patternRow(const aperture::HornPattern& pattern, double thetaDeg) {
-    const aperture::FarField field = pattern.at(thetaDeg / 180 * std::numbers::pi);
+PatternRow patternRow(const farfield::Pattern& pattern, double thetaDeg) {
+    const farfield::FarField field = pattern.at(thetaDeg / 180 * std::numbers::pi);
     return {thetaDeg, levelDb(field.e), levelDb(field.h), levelDb(field.cross), phaseDeg(field.e), phaseDeg(field.h)};
 }
 

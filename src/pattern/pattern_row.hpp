@@ -3,7 +3,7 @@
 
 #include <complex>
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 
 namespace pattern {
 
@@ -27,6 +27,6 @@ double phaseDeg(std::complex<double> field);
 // theta in degrees from 0 to 180. 90 and 180 map to exactly pi/2 and pi,
 // so that at 180 degrees, where cos theta = -1, the Huygens factor and with
 // it every field is exactly zero.
-PatternRow patternRow(const aperture::HornPattern& pattern, double thetaDeg);
+PatternRow patternRow(const farfield::Pattern& pattern, double thetaDeg);
 
 }  // namespace pattern

@@ -7,7 +7,7 @@
 
 namespace pattern {
 
-static std::string planeName(aperture::Plane plane) { return plane == aperture::Plane::E ? "E-plane" : "H-plane"; }
+static std::string planeName(farfield::Plane plane) { return plane == farfield::Plane::E ? "E-plane" : "H-plane"; }
 
 std::vector<std::string> reportNotes(const HornSummary& summary, double lastAngleDeg) {
     std::vector<std::string> notes;
@@ -33,7 +33,7 @@ std::vector<std::string> reportNotes(const HornSummary& summary, double lastAngl
 
     for (int n = 0; n < 4; ++n) {
         if (summary.integrated.beamwidthDeg[n]) continue;
-        const std::string level = kBeamwidths[n].power == aperture::kHalfPower ? "3 dB" : "10 dB";
+        const std::string level = kBeamwidths[n].power == farfield::kHalfPower ? "3 dB" : "10 dB";
         std::string note = "- The " + planeName(kBeamwidths[n].plane) + " pattern stays above -" + level +
                            " up to 90 deg: it has no integrated\n  " + level + " beamwidth";
         // A plane without a 10 dB angle has its phase centre fitted to 90.
@@ -43,7 +43,7 @@ std::vector<std::string> reportNotes(const HornSummary& summary, double lastAngl
 
     for (int plane = 0; plane < 2; ++plane) {
         if (summary.integrated.phaseCentre[plane].wavelengths) continue;
-        notes.push_back("- No " + planeName(plane == 0 ? aperture::Plane::E : aperture::Plane::H) +
+        notes.push_back("- No " + planeName(plane == 0 ? farfield::Plane::E : farfield::Plane::H) +
                         " phase centre: fewer than two fit points, one each 0.1 deg,\n"
                         "  lie within its 10 dB angle.\n");
     }

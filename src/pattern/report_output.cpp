@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/render_fixed.hpp"
 #include "pattern/beamwidths.hpp"
 #include "pattern/decimal_text.hpp"
 #include "pattern/pattern_row.hpp"
@@ -170,7 +170,7 @@ void tableRow(std::string& line, const PatternRow& row, int angleDecimals) {
 
 }  // namespace
 
-void writeReport(const HornSummary& summary, const aperture::HornPattern& pattern, const AngleGrid& grid,
+void writeReport(const HornSummary& summary, const farfield::Pattern& pattern, const AngleGrid& grid,
                  TextSink& out) {
     std::string text = "Conical horn in the TE11 mode: the pattern from its aperture field\n\n";
     hornSection(text, summary);

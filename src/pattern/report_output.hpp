@@ -4,7 +4,7 @@
 // notes, and the pattern table. Plain ASCII, lines of at most 80
 // characters but for a table angle of very many decimals.
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 #include "pattern/angle_grid.hpp"
 #include "pattern/horn_summary.hpp"
 #include "pattern/text_sink.hpp"
@@ -16,7 +16,7 @@ namespace pattern {
 // levels have two decimals, phases one; a level of zero power is -inf, and
 // the phase of a zero field, which does not exist, is a dash. A value that
 // does not exist elsewhere is a dash too, and a note says why.
-void writeReport(const HornSummary& summary, const aperture::HornPattern& pattern, const AngleGrid& grid,
+void writeReport(const HornSummary& summary, const farfield::Pattern& pattern, const AngleGrid& grid,
                  TextSink& out);
 
 }  // namespace pattern

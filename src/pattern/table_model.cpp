@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "dialogue/units.hpp"
+#include "horn/units.hpp"
 #include "horn/beamwidth.hpp"
 #include "horn/gain.hpp"
 #include "horn/interpolate.hpp"

@@ -15,15 +15,15 @@
 #include <cstdio>
 #include <string>
 
-#include "aperture/cross_polar_peak.hpp"
 #include "aperture/horn_pattern.hpp"
-#include "aperture/level_crossing.hpp"
-#include "aperture/phase_centre.hpp"
 #include "aperture/slow_reference.hpp"
+#include "farfield/cross_polar_peak.hpp"
+#include "farfield/level_crossing.hpp"
+#include "farfield/phase_centre.hpp"
 
 namespace {
 
-using aperture::Plane;
+using farfield::Plane;
 
 struct Horn {
     double ka, s;
@@ -50,7 +50,7 @@ protected:
 TEST_P(AgainstTheSlowReference, FieldsInEveryDirection) {
     for (int k = 0; k <= 180; k += 2) {
         const double theta = k * slow::kPi / 180 + (k > 0 && k < 180 ? 0.0123 : 0);
-        const aperture::FarField fast = pattern.at(theta);
+        const farfield::FarField fast = pattern.at(theta);
         const slow::Fields slow = slow::fields(reference, theta);
         EXPECT_LT(std::abs(fast.e - slow.e), kFieldTolerance) << "theta " << theta;
         EXPECT_LT(std::abs(fast.h - slow.h), kFieldTolerance) << "theta " << theta;
@@ -63,16 +63,16 @@ TEST_P(AgainstTheSlowReference, DirectivityBeamEdgesAndPhaseCentres) {
     for (Plane plane : {Plane::E, Plane::H}) {
         const bool e = plane == Plane::E;
         const char* name = e ? "E plane" : "H plane";
-        for (double level : {aperture::kHalfPower, aperture::kTenthPower}) {
-            const std::optional<double> fast = aperture::firstCrossing(pattern, plane, level);
+        for (double level : {farfield::kHalfPower, farfield::kTenthPower}) {
+            const std::optional<double> fast = farfield::firstCrossing(pattern, plane, level);
             const std::optional<double> slow = slow::beamEdge(reference, e, level);
             ASSERT_EQ(bool(fast), bool(slow)) << name << " level " << level;
             if (fast) {
                 EXPECT_NEAR(*fast, *slow, kEdgeTolerance) << name << " level " << level;
             }
         }
-        const double edge = slow::beamEdge(reference, e, aperture::kTenthPower).value_or(slow::kPi / 2);
-        const std::optional<double> fast = aperture::phaseCentreWavelengths(pattern, plane, edge);
+        const double edge = slow::beamEdge(reference, e, farfield::kTenthPower).value_or(slow::kPi / 2);
+        const std::optional<double> fast = farfield::phaseCentreWavelengths(pattern, plane, edge);
         const std::optional<double> slow = slow::phaseCentreWavelengths(reference, e, edge);
         ASSERT_TRUE(fast && slow) << name;
         EXPECT_NEAR(*fast, *slow, kCentreTolerance) << name;
@@ -83,7 +83,7 @@ TEST_P(AgainstTheSlowReference, DirectivityBeamEdgesAndPhaseCentres) {
 }
 
 TEST_P(AgainstTheSlowReference, CrossPolarPeak) {
-    const aperture::CrossPolarPeak fast = aperture::crossPolarPeak(pattern);
+    const farfield::CrossPolarPeak fast = farfield::crossPolarPeak(pattern);
     const slow::Peak slow = slow::crossPolarPeak(reference);
     EXPECT_NEAR(fast.power / slow.power, 1, 1e-9);
     EXPECT_NEAR(fast.theta, slow.theta, 1e-5);

@@ -25,7 +25,7 @@ TEST(HornPattern, InPhaseFieldsMatchTheClosedForms) {
             const double u = ka * std::sin(theta);
             if (std::abs(u - slow::kChi) < 0.05) continue;
             const double h = (1 + std::cos(theta)) / 2;
-            const aperture::FarField f = pattern.at(theta);
+            const farfield::FarField f = pattern.at(theta);
             EXPECT_NEAR(f.e.real(), h * slow::inPhaseE(u), 1e-13) << "ka " << ka << " theta " << k;
             EXPECT_NEAR(f.h.real(), h * slow::inPhaseH(u), 1e-13) << "ka " << ka << " theta " << k;
             EXPECT_NEAR(f.cross.real(), h * slow::inPhaseCross(u), 1e-13) << "ka " << ka << " theta " << k;
@@ -45,11 +45,11 @@ TEST(HornPattern, ExactOnTheAxisAndStraightBehind) {
     } horns[] = {{0.7, 0}, {10.6, 0.21}, {25, 0.55}, {40, 0.8}, {300, 20}};
     for (const auto& horn : horns) {
         const aperture::HornPattern pattern(horn.ka, horn.s);
-        const aperture::FarField axis = pattern.at(0);
+        const farfield::FarField axis = pattern.at(0);
         EXPECT_EQ(axis.e, Complex(1, 0)) << "ka " << horn.ka;
         EXPECT_EQ(axis.h, Complex(1, 0)) << "ka " << horn.ka;
         EXPECT_EQ(std::norm(axis.cross), 0.0) << "ka " << horn.ka;
-        const aperture::FarField behind = pattern.at(slow::kPi);
+        const farfield::FarField behind = pattern.at(slow::kPi);
         EXPECT_EQ(std::norm(behind.e), 0.0) << "ka " << horn.ka;
         EXPECT_EQ(std::norm(behind.h), 0.0) << "ka " << horn.ka;
         EXPECT_EQ(std::norm(behind.cross), 0.0) << "ka " << horn.ka;

@@ -114,6 +114,16 @@ inline double directivityDb(const Horn& horn) {
     return 10 * std::log10(horn.ka * horn.ka * eta);
 }
 
+// The root of power(x) = level in [lo, hi], power falling through it.
+template <class Power>
+double bisect(const Power& power, double level, double lo, double hi) {
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (power(mid) > level ? lo : hi) = mid;
+    }
+    return hi;
+}
+
 // Scan steps over [0, pi/2] that move u by at most uStep.
 inline int scanSteps(const Horn& horn, double uStep) { return std::max(900, int(std::ceil(kPi / 2 * horn.ka / uStep))); }
 

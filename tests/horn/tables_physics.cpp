@@ -11,13 +11,14 @@
 #include <cmath>
 
 #include "aperture/aperture_field.hpp"
-#include "aperture/level_crossing.hpp"
+#include "aperture/pattern_point.hpp"
 #include "aperture/pattern_series.hpp"
+#include "farfield/level_crossing.hpp"
 #include "horn/tables.hpp"
 
 namespace {
 
-using aperture::Plane;
+using farfield::Plane;
 
 constexpr double kGainLossToleranceDb = 0.002;
 constexpr double kPatternToleranceU = 1e-4;
@@ -45,10 +46,10 @@ TEST(CharacteristicTables, PatternPointsAgreeWithTheApertureIntegral) {
         Plane plane;
         double level;
     } tables[] = {
-        {"U3DBE", U3DBE, Plane::E, aperture::kHalfPower},
-        {"U3DBH", U3DBH, Plane::H, aperture::kHalfPower},
-        {"U10DBE", U10DBE, Plane::E, aperture::kTenthPower},
-        {"U10DBH", U10DBH, Plane::H, aperture::kTenthPower},
+        {"U3DBE", U3DBE, Plane::E, farfield::kHalfPower},
+        {"U3DBH", U3DBH, Plane::H, farfield::kHalfPower},
+        {"U10DBE", U10DBE, Plane::E, farfield::kTenthPower},
+        {"U10DBH", U10DBH, Plane::H, farfield::kTenthPower},
     };
     for (int k = 0; k < kPatternEntries; ++k) {
         const double s = k * 0.04;

@@ -9,7 +9,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/render_fixed.hpp"
 #include "pattern/run_pattern.hpp"
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include "aperture/horn_pattern.hpp"
+
 namespace pattern {
 namespace {
 

@@ -8,9 +8,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "aperture/cross_polar_peak.hpp"
-#include "aperture/level_crossing.hpp"
-#include "aperture/phase_centre.hpp"
+#include "aperture/horn_pattern.hpp"
+#include "farfield/cross_polar_peak.hpp"
+#include "farfield/level_crossing.hpp"
+#include "farfield/phase_centre.hpp"
 
 namespace pattern {
 namespace {
@@ -20,19 +21,19 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 TEST(IntegratedValuesTest, EachValueFromItsPlaneAndLevel) {
     const aperture::HornPattern horn(10.6, 0.21);
     const IntegratedValues values = integratedValues(horn);
-    using aperture::Plane;
-    const double e10 = *aperture::firstCrossing(horn, Plane::E, aperture::kTenthPower);
-    const double h10 = *aperture::firstCrossing(horn, Plane::H, aperture::kTenthPower);
-    EXPECT_EQ(values.beamwidthDeg[0], 2 * *aperture::firstCrossing(horn, Plane::E, aperture::kHalfPower) * kDegrees);
-    EXPECT_EQ(values.beamwidthDeg[1], 2 * *aperture::firstCrossing(horn, Plane::H, aperture::kHalfPower) * kDegrees);
+    using farfield::Plane;
+    const double e10 = *farfield::firstCrossing(horn, Plane::E, farfield::kTenthPower);
+    const double h10 = *farfield::firstCrossing(horn, Plane::H, farfield::kTenthPower);
+    EXPECT_EQ(values.beamwidthDeg[0], 2 * *farfield::firstCrossing(horn, Plane::E, farfield::kHalfPower) * kDegrees);
+    EXPECT_EQ(values.beamwidthDeg[1], 2 * *farfield::firstCrossing(horn, Plane::H, farfield::kHalfPower) * kDegrees);
     EXPECT_EQ(values.beamwidthDeg[2], 2 * e10 * kDegrees);
     EXPECT_EQ(values.beamwidthDeg[3], 2 * h10 * kDegrees);
-    EXPECT_EQ(values.phaseCentre[0].wavelengths, aperture::phaseCentreWavelengths(horn, Plane::E, e10));
-    EXPECT_EQ(values.phaseCentre[1].wavelengths, aperture::phaseCentreWavelengths(horn, Plane::H, h10));
+    EXPECT_EQ(values.phaseCentre[0].wavelengths, farfield::phaseCentreWavelengths(horn, Plane::E, e10));
+    EXPECT_EQ(values.phaseCentre[1].wavelengths, farfield::phaseCentreWavelengths(horn, Plane::H, h10));
     EXPECT_EQ(values.phaseCentre[0].fitEdgeDeg, e10 * kDegrees);
     EXPECT_EQ(values.phaseCentre[1].fitEdgeDeg, h10 * kDegrees);
     EXPECT_EQ(values.directivityDb, horn.directivityDb());
-    const aperture::CrossPolarPeak peak = aperture::crossPolarPeak(horn);
+    const farfield::CrossPolarPeak peak = farfield::crossPolarPeak(horn);
     EXPECT_EQ(values.crossPolarPeakDb, 10 * std::log10(peak.power));
     EXPECT_EQ(values.crossPolarPeakAngleDeg, peak.theta * kDegrees);
 }
@@ -44,7 +45,7 @@ TEST(IntegratedValuesTest, APlaneAboveMinus10dBTo90IsFittedTo90) {
     EXPECT_FALSE(values.beamwidthDeg[2]);
     EXPECT_EQ(values.phaseCentre[0].fitEdgeDeg, 90);
     EXPECT_EQ(values.phaseCentre[0].wavelengths,
-              aperture::phaseCentreWavelengths(horn, aperture::Plane::E, std::numbers::pi / 2));
+              farfield::phaseCentreWavelengths(horn, farfield::Plane::E, std::numbers::pi / 2));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "aperture/horn_pattern.hpp"
+
 namespace pattern {
 namespace {
 
@@ -52,7 +54,7 @@ TEST(PatternRowTest, NoFieldAtAllStraightBack) {
 TEST(PatternRowTest, DegreesMapToThePatternsRadians) {
     const aperture::HornPattern horn(10.6, 0.21);
     for (const double degrees : {90.0, 30.0, 12.5}) {
-        const aperture::FarField field = horn.at(degrees * std::numbers::pi / 180);
+        const farfield::FarField field = horn.at(degrees * std::numbers::pi / 180);
         const PatternRow row = patternRow(horn, degrees);
         EXPECT_NEAR(row.eDb, levelDb(field.e), 1e-12) << degrees;
         EXPECT_NEAR(row.hDb, levelDb(field.h), 1e-12) << degrees;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "aperture/horn_pattern.hpp"
 #include "pattern/report_notes.hpp"
 #include "pattern/summary_fixture.hpp"
 

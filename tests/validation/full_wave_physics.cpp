@@ -23,14 +23,14 @@
 #include <string>
 #include <vector>
 
-#include "aperture/cross_polar_peak.hpp"
 #include "aperture/horn_pattern.hpp"
-#include "aperture/level_crossing.hpp"
-#include "aperture/phase_centre.hpp"
+#include "farfield/cross_polar_peak.hpp"
+#include "farfield/level_crossing.hpp"
+#include "farfield/phase_centre.hpp"
 
 namespace {
 
-using aperture::Plane;
+using farfield::Plane;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
@@ -141,7 +141,7 @@ std::optional<double> sampledPhaseCentre(const Cut& cut) {
     if (!edge) return std::nullopt;
     std::size_t n = 0;
     while (n < cut.theta.size() && cut.theta[n] <= *edge) ++n;
-    return aperture::phaseCentreOfSamples({cut.theta.data(), n}, {cut.field.data(), n});
+    return farfield::phaseCentreOfSamples({cut.theta.data(), n}, {cut.field.data(), n});
 }
 
 double peakLevelDb(const Cut& cut) {
@@ -180,12 +180,12 @@ Quantities quantitiesOf(const FullWaveRun& run) {
 
 Quantities quantitiesOf(const aperture::HornPattern& model) {
     auto plane = [&](Plane p) {
-        const double edge10 = aperture::firstCrossing(model, p, aperture::kTenthPower).value();
-        return PlaneQuantities{fullWidthDegrees(aperture::firstCrossing(model, p, aperture::kHalfPower)),
-                               fullWidthDegrees(edge10), aperture::phaseCentreWavelengths(model, p, edge10).value()};
+        const double edge10 = farfield::firstCrossing(model, p, farfield::kTenthPower).value();
+        return PlaneQuantities{fullWidthDegrees(farfield::firstCrossing(model, p, farfield::kHalfPower)),
+                               fullWidthDegrees(edge10), farfield::phaseCentreWavelengths(model, p, edge10).value()};
     };
     return {plane(Plane::E), plane(Plane::H), model.directivityDb(),
-            10 * std::log10(aperture::crossPolarPeak(model).power)};
+            10 * std::log10(farfield::crossPolarPeak(model).power)};
 }
 
 // The worst level difference between two patterns over a main beam: every
@@ -257,7 +257,7 @@ std::vector<Check> compareQuantities(const Quantities& one, const Quantities& ot
 std::vector<Check> compareWithModel(const FullWaveRun& run, const aperture::HornPattern& model) {
     std::vector<Check> checks;
     for (Plane p : {Plane::E, Plane::H}) {
-        const double edge = aperture::firstCrossing(model, p, aperture::kTenthPower).value();
+        const double edge = farfield::firstCrossing(model, p, farfield::kTenthPower).value();
         const double worst = mainBeamLevelDifference(run.copolar(p), edge, [&](std::size_t, double theta) {
             return 10 * std::log10(std::norm(model.copolar(p, theta)));
         });

@@ -1,12 +1,12 @@
-#include "aperture/cross_polar_peak.hpp"
+#include "farfield/cross_polar_peak.hpp"
 
 #include <cmath>
 #include <complex>
 #include <numbers>
 
-#include "aperture/level_crossing.hpp"
+#include "farfield/level_crossing.hpp"
 
-namespace aperture {
+namespace farfield {
 
 static constexpr double kQuarterTurn = std::numbers::pi / 2;
 static constexpr double kPeakScanU = 0.05;
@@ -16,9 +16,9 @@ static constexpr double kGoldenRatio = 0.6180339887498949;
 // near a maximum it moves with the square of the distance.
 static constexpr double kPeakWidth = 1e-9;
 
-CrossPolarPeak crossPolarPeak(const HornPattern& pattern) {
+CrossPolarPeak crossPolarPeak(const Pattern& pattern) {
     auto power = [&](double theta) { return std::norm(pattern.at(theta).cross); };
-    const int steps = scanSteps(pattern.ka(), kPeakScanU);
+    const int steps = scanSteps(pattern.scanScale(), kPeakScanU);
     // The scan's samples, the last one pi/2 exactly.
     auto angle = [&](int k) { return kQuarterTurn * (static_cast<double>(k) / steps); };
     int best = 0;
@@ -55,4 +55,4 @@ CrossPolarPeak crossPolarPeak(const HornPattern& pattern) {
     return peak;
 }
 
-}  // namespace aperture
+}  // namespace farfield

@@ -1,7 +1,8 @@
 #pragma once
-// The two units of length of the dialogue: the label printed after a value
-// and the factor from inches to the unit, indexed by the unit code of the
-// unit prompt (1 centimetres, 2 inches).
+// The two units of length in which a horn's lengths are given and printed:
+// the label printed after a value and the factor from inches, the model's
+// own unit, to the unit, indexed by the unit code of velmor's unit prompt
+// (1 centimetres, 2 inches).
 
 #include <string_view>
 

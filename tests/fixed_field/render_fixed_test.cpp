@@ -1,6 +1,6 @@
 // RENDERFIXED case tables. Expected fields are worked out from each float's
 // exact stored value (given in the comments where it is not the literal).
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/render_fixed.hpp"
 
 #include <gtest/gtest.h>
 

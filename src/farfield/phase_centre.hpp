@@ -6,9 +6,9 @@
 #include <optional>
 #include <span>
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 
-namespace aperture {
+namespace farfield {
 
 // The phase-fit grid: theta = 0, 0.1, 0.2, ... degrees.
 inline constexpr double kPhaseFitStep = 0.1;  // degrees
@@ -28,7 +28,7 @@ inline constexpr double kPhaseFitStep = 0.1;  // degrees
 // phase moves by less than pi between grid points, which holds inside the
 // 10 dB beam, where the field has no null. Accuracy: that of the pattern's
 // phase, divided by the spread of x. Cost: one pattern point per grid point.
-std::optional<double> phaseCentreWavelengths(const HornPattern& pattern, Plane plane, double edge);
+std::optional<double> phaseCentreWavelengths(const Pattern& pattern, Plane plane, double edge);
 
 // The same fit on any samples of a co-polar field: field[i] at theta[i]
 // radians from the axis, theta increasing, every sample used. It serves a
@@ -37,4 +37,4 @@ std::optional<double> phaseCentreWavelengths(const HornPattern& pattern, Plane p
 std::optional<double> phaseCentreOfSamples(std::span<const double> theta,
                                            std::span<const std::complex<double>> field);
 
-}  // namespace aperture
+}  // namespace farfield

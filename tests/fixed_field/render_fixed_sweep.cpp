@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/exact_decimal.hpp"
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/exact_decimal.hpp"
+#include "fixed_field/render_fixed.hpp"
 
 namespace {
 

@@ -4,10 +4,9 @@
 
 #include <optional>
 
-#include "aperture/horn_pattern.hpp"
-#include "aperture/pattern_series.hpp"
+#include "farfield/pattern.hpp"
 
-namespace aperture {
+namespace farfield {
 
 // Half power and a tenth of it: "3 dB" and "10 dB" are these exactly.
 inline constexpr double kHalfPower = 0.5;
@@ -42,20 +41,14 @@ std::optional<double> firstFall(const Power& power, double level, double end, in
     return std::nullopt;
 }
 
-// Scan steps over theta in [0, pi/2] for a horn of electrical radius ka:
-// enough that u = ka sin(theta) moves by at most uStep per step, and never
-// fewer than 900 (0.1 degree).
-int scanSteps(double ka, double uStep);
+// Scan steps over theta in [0, pi/2] for a pattern of angular bandwidth
+// kR (Pattern::scanScale): enough that u = kR sin(theta) moves by at most
+// uStep per step, and never fewer than 900 (0.1 degree).
+int scanSteps(double scanScale, double uStep);
 
 // The beam edge: the first theta in (0, pi/2] at which |P(theta)|^2 <=
 // level, in radians, or nothing when the power stays above the level up to
 // 90 degrees. The scan moves u by at most kCrossingScanU per step.
-std::optional<double> firstCrossing(const HornPattern& pattern, Plane plane, double level);
+std::optional<double> firstCrossing(const Pattern& pattern, Plane plane, double level);
 
-// The pattern point of the characteristic tables: the first u in
-// (0, uMax] at which |F(u)|^2 <= level |F(0)|^2, F = A - B (E plane) or
-// A + B (H plane), without the Huygens factor; nothing if there is none.
-// The scan steps by at most kCrossingScanU in u.
-std::optional<double> patternPoint(const PatternSeries& series, Plane plane, double level, double uMax);
-
-}  // namespace aperture
+}  // namespace farfield

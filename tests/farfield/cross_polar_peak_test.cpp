@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-#include "aperture/cross_polar_peak.hpp"
+#include "aperture/horn_pattern.hpp"
 #include "aperture/slow_reference.hpp"
+#include "farfield/cross_polar_peak.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(CrossPolarPeak, InPhasePeakMatchesTheClosedForm) {
             }
         }
         const double theta = slow::ternaryMaximum(power, bestTheta - slow::kPi / 2 / steps, bestTheta + slow::kPi / 2 / steps);
-        const aperture::CrossPolarPeak peak = aperture::crossPolarPeak(aperture::HornPattern(ka, 0));
+        const farfield::CrossPolarPeak peak = farfield::crossPolarPeak(aperture::HornPattern(ka, 0));
         EXPECT_NEAR(peak.power / power(theta), 1, 1e-12) << "ka " << ka;
         EXPECT_NEAR(peak.theta, theta, 1e-7) << "ka " << ka;
     }
@@ -39,7 +40,7 @@ TEST(CrossPolarPeak, InPhasePeakMatchesTheClosedForm) {
 // the Huygens factor: |X|^2 ~ (1 + cos theta)^2 sin^4 theta, largest at
 // cos theta = 1/3.
 TEST(CrossPolarPeak, ATinyHornPeaksWhereTheHuygensFactorMeetsSinSquared) {
-    const aperture::CrossPolarPeak peak = aperture::crossPolarPeak(aperture::HornPattern(0.01, 0));
+    const farfield::CrossPolarPeak peak = farfield::crossPolarPeak(aperture::HornPattern(0.01, 0));
     EXPECT_NEAR(peak.theta, std::acos(1.0 / 3), 1e-5);
 }
 

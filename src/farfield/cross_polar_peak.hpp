@@ -1,9 +1,9 @@
 #pragma once
 // The strongest cross-polar field of the forward hemisphere.
 
-#include "aperture/horn_pattern.hpp"
+#include "farfield/pattern.hpp"
 
-namespace aperture {
+namespace farfield {
 
 struct CrossPolarPeak {
     double power;  // |X|^2, relative to the on-axis co-polar power
@@ -15,8 +15,8 @@ struct CrossPolarPeak {
 // pi wide in u, so every lobe gets dozens of samples) picks the largest
 // sample; golden-section search between its neighbours then finds the
 // peak to about 1e-8 rad, where the power is flat to rounding. Cost: one
-// pattern point per scan step, ka pi/2 / 0.05 of them and never fewer than
-// 900, plus about 80.
-CrossPolarPeak crossPolarPeak(const HornPattern& pattern);
+// pattern point per scan step, kR pi/2 / 0.05 of them (kR the pattern's
+// scan scale) and never fewer than 900, plus about 80.
+CrossPolarPeak crossPolarPeak(const Pattern& pattern);
 
-}  // namespace aperture
+}  // namespace farfield

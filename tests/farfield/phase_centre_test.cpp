@@ -7,13 +7,14 @@
 #include <complex>
 #include <vector>
 
-#include "aperture/level_crossing.hpp"
-#include "aperture/phase_centre.hpp"
+#include "aperture/horn_pattern.hpp"
 #include "aperture/slow_reference.hpp"
+#include "farfield/level_crossing.hpp"
+#include "farfield/phase_centre.hpp"
 
 namespace {
 
-using aperture::Plane;
+using farfield::Plane;
 
 const double kDegree = slow::kPi / 180;
 
@@ -21,17 +22,17 @@ TEST(PhaseCentre, InPhaseApertureIsItsOwnPhaseCentre) {
     for (double ka : {3.0, 10.6, 40.0}) {
         const aperture::HornPattern pattern(ka, 0);
         for (Plane plane : {Plane::E, Plane::H}) {
-            const double edge = *aperture::firstCrossing(pattern, plane, aperture::kTenthPower);
-            EXPECT_NEAR(*aperture::phaseCentreWavelengths(pattern, plane, edge), 0, 1e-12) << "ka " << ka;
+            const double edge = *farfield::firstCrossing(pattern, plane, farfield::kTenthPower);
+            EXPECT_NEAR(*farfield::phaseCentreWavelengths(pattern, plane, edge), 0, 1e-12) << "ka " << ka;
         }
     }
 }
 
 TEST(PhaseCentre, NeedsTwoGridPointsInsideTheEdge) {
     const aperture::HornPattern pattern(10, 0.3);
-    EXPECT_FALSE(aperture::phaseCentreWavelengths(pattern, Plane::E, 0));
-    EXPECT_FALSE(aperture::phaseCentreWavelengths(pattern, Plane::E, 0.099 * kDegree));
-    EXPECT_TRUE(aperture::phaseCentreWavelengths(pattern, Plane::E, 0.1001 * kDegree));
+    EXPECT_FALSE(farfield::phaseCentreWavelengths(pattern, Plane::E, 0));
+    EXPECT_FALSE(farfield::phaseCentreWavelengths(pattern, Plane::E, 0.099 * kDegree));
+    EXPECT_TRUE(farfield::phaseCentreWavelengths(pattern, Plane::E, 0.1001 * kDegree));
 }
 
 // A point source d wavelengths behind the origin radiates the phase
@@ -49,22 +50,22 @@ TEST(PhaseCentre, SamplesOfAPointSourceGiveItsDistance) {
             theta.push_back(t);
             field.push_back(3.0 * std::polar(1.0, 2 * slow::kPi * c.d * (1 - std::cos(t)) + 0.4));
         }
-        EXPECT_NEAR(*aperture::phaseCentreOfSamples(theta, field), c.d, 1e-12) << "d " << c.d;
+        EXPECT_NEAR(*farfield::phaseCentreOfSamples(theta, field), c.d, 1e-12) << "d " << c.d;
     }
     const double one[] = {0.1};
     const std::complex<double> oneField[] = {1.0};
-    EXPECT_FALSE(aperture::phaseCentreOfSamples(one, oneField));
+    EXPECT_FALSE(farfield::phaseCentreOfSamples(one, oneField));
 
     const aperture::HornPattern pattern(10, 0.3);
-    const double edge = *aperture::firstCrossing(pattern, Plane::H, aperture::kTenthPower);
+    const double edge = *farfield::firstCrossing(pattern, Plane::H, farfield::kTenthPower);
     std::vector<double> theta;
     std::vector<std::complex<double>> field;
-    const double step = aperture::kPhaseFitStep * slow::kPi / 180;
+    const double step = farfield::kPhaseFitStep * slow::kPi / 180;
     for (int k = 0; k * step <= edge; ++k) {
         theta.push_back(k * step);
         field.push_back(pattern.copolar(Plane::H, theta.back()));
     }
-    EXPECT_EQ(*aperture::phaseCentreOfSamples(theta, field), *aperture::phaseCentreWavelengths(pattern, Plane::H, edge));
+    EXPECT_EQ(*farfield::phaseCentreOfSamples(theta, field), *farfield::phaseCentreWavelengths(pattern, Plane::H, edge));
 }
 
 // The wave front of a flared horn lags towards the rim, so its phase centre
@@ -78,8 +79,8 @@ TEST(PhaseCentre, LiesBehindTheApertureAndGrowsWithTheFlare) {
                 // A wide beam that never falls 10 dB is fitted out to 90
                 // degrees, as velmor-pattern does (ka 4 at S 0.6, E plane).
                 const double edge =
-                    aperture::firstCrossing(pattern, plane, aperture::kTenthPower).value_or(slow::kPi / 2);
-                return *aperture::phaseCentreWavelengths(pattern, plane, edge);
+                    farfield::firstCrossing(pattern, plane, farfield::kTenthPower).value_or(slow::kPi / 2);
+                return *farfield::phaseCentreWavelengths(pattern, plane, edge);
             };
             const double d1 = centre(0.025), d2 = centre(0.05);
             EXPECT_GT(d1, 0) << "ka " << ka;

@@ -1,12 +1,12 @@
-#include "aperture/phase_centre.hpp"
+#include "farfield/phase_centre.hpp"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-namespace aperture {
+namespace farfield {
 
-std::optional<double> phaseCentreWavelengths(const HornPattern& pattern, Plane plane, double edge) {
+std::optional<double> phaseCentreWavelengths(const Pattern& pattern, Plane plane, double edge) {
     const double step = kPhaseFitStep * std::numbers::pi / 180;
     std::vector<double> theta;
     std::vector<std::complex<double>> field;
@@ -47,4 +47,4 @@ std::optional<double> phaseCentreOfSamples(std::span<const double> theta,
     return sxy / sxx / kTwoPi;
 }
 
-}  // namespace aperture
+}  // namespace farfield

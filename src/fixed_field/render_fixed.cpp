@@ -1,4 +1,4 @@
-#include "dialogue/render_fixed.hpp"
+#include "fixed_field/render_fixed.hpp"
 
 #include <array>
 #include <bit>
