@@ -30,8 +30,9 @@
 // A thin shell has no closed cross-section and cannot be written as a
 // profile; conicalHorn makes the thin cone.
 //
-// Cost: O(n log n) in the n corners and the pairs of edges side by side in
-// z (polygon.hpp), milliseconds for kMostProfileCorners.
+// Cost: O(n log n) in the n corners, plus the pairs of edges side by side
+// in z (polygon.hpp): 20 ms for a corrugated horn of 10,000 corners, about
+// a second for 10,000 edges that all span the same range of z.
 
 #include <string_view>
 
