@@ -45,6 +45,7 @@ namespace fullwave {
 
 // The body in metres, or the first failure above as
 // "SOURCE:LINE: what" (or "SOURCE: what"), in the user's unit.
+// Contract: the profile's numbers finite, as parseProfile reads them.
 Checked<HornBody> profileHorn(const Profile& profile, const LengthScale& unit, std::string_view source);
 
 // parseProfile, then profileHorn.

@@ -43,7 +43,7 @@ namespace fullwave {
 inline constexpr double kDefaultPerWavelength = 20;
 
 struct SegmentOptions {
-    int leastPerPiece = 2;      // so that every piece has a node inside it
+    int leastPerPiece = 2;      // at least 1; 2 gives every piece a node inside it
     bool graded = true;
     double edgeFraction = 0.25; // the first segment at a free edge, in units of h; in (0, 1]
     double growth = 1.5;        // the largest ratio of neighbouring graded segments; above 1

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fullwave/feed_defaults.hpp"
+#include "fullwave/polygon.hpp"
 #include "fullwave/body_checks.hpp"
 
 namespace {
@@ -37,7 +38,7 @@ std::vector<Point> storedOutlineMm() {
         else if (c == ']') --depth;
         else if (c == '-' || (c >= '0' && c <= '9')) {
             std::size_t used = 0;
-            numbers.push_back(std::stod(text.substr(at), &used));
+            numbers.push_back(std::stod(text.substr(at, 32), &used));
             at += used;
             continue;
         }
@@ -166,6 +167,30 @@ TEST(ConicalHorn, ThinShellNormalsPointIntoTheHorn) {
     EXPECT_LT(normal(1).r, -0.99);  // the guide's wall: towards the axis
     EXPECT_LT(normal(2).r, 0);      // the cone's wall: inwards and forwards
     EXPECT_GT(normal(2).z, 0);
+}
+
+// The header's claim: within the limits, every cone and every thickness
+// make a simple outline, clockwise round the metal, in r >= 0.
+TEST(ConicalHorn, EveryThicknessGivesASimpleOutline) {
+    const double a = 1;
+    int made = 0;
+    for (const double sinAlpha : {0.01, 0.3, 0.9, 0.999999})
+        for (const double guide : {0.001, 0.5, 0.99, 1.0})
+            for (const double wall : {0.0, 0.01, 1.0, 100.0})
+                for (const double length : {0.01, 1.0, 100.0}) {
+                    const ConeDimensions cone{a, a / sinAlpha, guide * a, length * a, wall * a};
+                    SCOPED_TRACE(::testing::Message() << "sin alpha " << sinAlpha << ", a_w " << guide << ", w "
+                                                      << wall << ", g " << length);
+                    const HornBody body = bodyOf(conicalHorn(cone, kCm));
+                    const auto& c = body.surface.paths.at(0).corners;
+                    for (const Point& p : c) EXPECT_GE(p.r, 0);
+                    if (wall > 0) {
+                        EXPECT_FALSE(selfContact(c, kSmallestFeature * outlineSize(c)).has_value());
+                        EXPECT_LT(signedArea(c), 0);
+                    }
+                    ++made;
+                }
+    EXPECT_EQ(made, 4 * 4 * 4 * 3);
 }
 
 TEST(FeedDefaults, AreTheValidationHornsProportions) {
