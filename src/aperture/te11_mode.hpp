@@ -5,13 +5,11 @@
 // times the flare's quadratic phase error exp(-j 2pi S t^2), S being the
 // phase deviation at the rim in wavelengths (S = a^2 / (2 lambda L)).
 
-#include "numerics/bessel_zeros.hpp"
-
 namespace aperture {
 
 // First zero of J1'(x) = J0(x) - J1(x)/x, the TE11 cut-off: the field's
 // tangential E vanishes at the wall. 1.841184 to seven figures.
-inline constexpr double kChi = numerics::kTE11Cutoff;
+inline constexpr double kChi = 1.8411837813406593;
 
 enum class Plane { E, H };
 

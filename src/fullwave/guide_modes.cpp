@@ -26,22 +26,22 @@ double frequencyAt(double cutoff, double guideRadius) {
 }  // namespace
 
 SingleModeBand singleModeBand(double guideRadius) {
-    return {frequencyAt(numerics::kTE11Cutoff, guideRadius), frequencyAt(numerics::kTM11Cutoff, guideRadius)};
+    return {frequencyAt(numerics::kJ1PrimeFirstZero, guideRadius), frequencyAt(numerics::kJ1FirstZero, guideRadius)};
 }
 
 std::optional<GeometryError> checkGuideModes(const FeedGuide& guide, std::span<const double> frequenciesGHz,
                                              const LengthScale& unit) {
     for (const double f : frequenciesGHz) {
         const double ka = kaw(f, guide.radius);
-        const bool noTE11 = !(ka > numerics::kTE11Cutoff);
-        const bool withTM11 = !(ka < numerics::kTM11Cutoff);
+        const bool noTE11 = !(ka > numerics::kJ1PrimeFirstZero);
+        const bool withTM11 = !(ka < numerics::kJ1FirstZero);
         if (!noTE11 && !withTM11) continue;
         const SingleModeBand band = singleModeBand(guide.radius);
         const std::string fault =
             noTE11 ? "carries no TE11 at " + givenNumber(f) + " GHz: k a_w = " + roundedNumber(ka) +
-                         ", at or below TE11's cut-off " + roundedNumber(numerics::kTE11Cutoff)
+                         ", at or below TE11's cut-off " + roundedNumber(numerics::kJ1PrimeFirstZero)
                    : "carries TM11 beside TE11 at " + givenNumber(f) + " GHz: k a_w = " + roundedNumber(ka) +
-                         ", at or above TM11's cut-off " + roundedNumber(numerics::kTM11Cutoff);
+                         ", at or above TM11's cut-off " + roundedNumber(numerics::kJ1FirstZero);
         return GeometryError{"the feed guide of radius " + roundedLength(guide.radius / unit.metres, unit) + " " +
                              fault + "; it carries TE11 alone from " + roundedNumber(band.lowestGHz) + " to " +
                              roundedNumber(band.highestGHz) + " GHz"};
