@@ -5,9 +5,9 @@
 // The dense complex matrix of N unknowns takes 16 N^2 bytes, and its LU
 // (8/3) N^3 real multiply-adds. Eigen's partial-pivoting LU of complex
 // doubles took 0.54 s at N = 1000 and 4.4 s at N = 2000 on one core of the
-// development machine (g++ -O2); at the limit below, N = 8192 and a 1 GiB
-// matrix, that is some five minutes a frequency, the most that a tool run
-// at a console should ask for.
+// development machine (g++ -O2). At the limit below, N = 8192 and a 1 GiB
+// matrix, the cubic growth makes that some five minutes a frequency for
+// the factorisation alone: as long as a run at the console should take.
 
 #include <optional>
 

@@ -15,7 +15,7 @@
 // Corners the air sees under beta <= pi (the metal's re-entrant corners)
 // have currents that vanish or stay smooth and are not graded; nor are
 // poles. At a graded end the first segment is
-//     h * edgeFraction^(2 (1 - nu)),
+//     first = h edgeFraction^(2 (1 - nu)),
 // edgeFraction h at a free edge, nearer h as the corner flattens, and the
 // segments grow away from it by at most `growth` each until they reach h.
 //
@@ -36,10 +36,9 @@
 
 namespace fullwave {
 
-// Twenty segments a wavelength (lambda/20): the usual density for
-// piecewise-linear currents, where a body-of-revolution solution settles
-// to a few hundredths of a dB. The solver's convergence study may revise
-// it.
+// Twenty segments a wavelength (lambda/20), the usual starting density
+// for piecewise-linear currents; the solver's convergence study may
+// revise it.
 inline constexpr double kDefaultPerWavelength = 20;
 
 struct SegmentOptions {
