@@ -70,6 +70,22 @@ TEST(ProfileHorn, TakesTheOutlineFromTheShortRoundToTheAxis) {
     expectAirOnLeft(body.surface.paths[0], body.surface.paths[0].corners, 1e-6);
 }
 
+// Corners in a straight line stay corners, on the short's face and the
+// guide's wall as anywhere; lengths scale by the unit.
+TEST(ProfileHorn, KeepsCornersInLineAndScalesByTheUnit) {
+    const std::string text = lines({"guide 1", "port -3", "0 -4", "0.5 -4", "1 -4", "1 -3", "1 -2", "3 0", "3.5 0",
+                                    "1.5 -2.2", "1.5 -4.5", "0 -4.5"});
+    const HornBody body = bodyOf(readProfileHorn(text, kIn, "inches"));
+    ASSERT_EQ(body.surface.paths.size(), 1u);
+    const auto& c = body.surface.paths[0].corners;
+    ASSERT_EQ(c.size(), 10u);
+    EXPECT_EQ(c[1].r, 0.5 * 0.0254);
+    EXPECT_EQ(c[3].z, -3 * 0.0254);
+    EXPECT_EQ(body.feed.radius, 0.0254);
+    EXPECT_EQ(body.feed.shortZ, -4 * 0.0254);
+    EXPECT_EQ(body.feed.portZ, -3 * 0.0254);
+}
+
 // Either way round, and from whichever corner it starts, an outline gives
 // the same path: air on the left, from the short's centre.
 TEST(ProfileHorn, ReadsEitherOrientationFromAnyStart) {
