@@ -54,15 +54,15 @@ struct FeedEfficiencies {
 // edge at theta0 and at pi/2, so that a pattern cut off at the rim or
 // behind the aperture plane is never integrated across its edge. A panel
 // spans at most 2 radians of the integrand's phase, counted as kR per
-// radian of theta (kR = Pattern::scanScale()) plus the focus term's; a
-// 16-point rule integrates exp(j 2 t) over such a panel to 1e-35. |CO| has
-// a corner wherever CO passes through zero: the panels there end at the
-// minima of |CO|^2 (a scan in steps of 0.05 in kR sin theta, then golden-
-// section search to 1e-9 rad) and shrink towards them geometrically, by 1/4
-// over 12 panels, so that a corner, or the round bottom of a near-null, is
-// resolved as well as the rest. Accuracy: the suite holds every efficiency
-// to 1e-13 of closed forms, and to 3e-11 of a slow reference on horn
-// patterns with and without exact nulls.
+// radian of theta (kR = Pattern::scanScale()) plus the focus term's: the
+// 16-point rule's error bound for exp(j 2 t / h) over a panel of width h
+// is 1e-45 h. |CO| has a corner wherever CO passes through zero: the
+// panels there end at the minima of |CO|^2 (a scan in steps of 0.05 in
+// kR sin theta, then golden-section search to 1e-9 rad) and shrink towards
+// them geometrically, by 1/4 over 12 panels, so that a corner, or the
+// round bottom of a near-null, is resolved as well as the rest. Accuracy:
+// the suite holds every efficiency to 1e-13 of closed forms, and to 3e-11
+// of a slow reference on horn patterns with and without exact nulls.
 //
 // The best focus maximises eta_phi over psi = k d (1 - cos theta0), the
 // focus term's phase at the rim, in which eta_phi has lobes about 2 pi

@@ -72,11 +72,12 @@ Efficiencies slowEfficiencies(const farfield::Pattern& pattern, double edge, dou
         return std::norm(sum) / (coTan * coTan);
     };
     // The lobes of eta_phi in d are 1 / (1 - cos theta0) wavelengths wide:
-    // a scan at a tenth of that from 10 wavelengths before the aperture to
-    // 40 behind, then golden section between the best sample's neighbours.
+    // a scan at a tenth of that from 5 wavelengths before the aperture to
+    // 25 behind (the horns below have their best foci within 16), then
+    // golden section between the best sample's neighbours.
     const double step = 0.1 / (1 - std::cos(edge));
-    double best = -10;
-    for (double d = -10; d <= 40; d += step)
+    double best = -5;
+    for (double d = -5; d <= 25; d += step)
         if (phase(d) > phase(best)) best = d;
     const numerics::Maximum top = numerics::goldenSectionMaximum(phase, best - step, best + step, 1e-8);
     return {within / (within + beyond), co2 / both2, 2 * std::pow(coTan / std::tan(edge / 2), 2) / co2,
