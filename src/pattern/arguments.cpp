@@ -89,7 +89,11 @@ std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view t
     const std::string shown = name + " " + quoteArgument(text);
     const double lowest = angle ? kSmallestEdgeAngle : kSmallestFOverD;
     const double highest = angle ? kLargestEdgeAngle : kLargestFOverD;
-    const std::string range = angle ? "[1, 90]" : "[0.25, 25]";
+    std::string range = "[";
+    appendSignificant(range, lowest, 6);
+    range += ", ";
+    appendSignificant(range, highest, 6);
+    range += "]";
 
     std::string_view parts[3];
     const std::size_t colons = static_cast<std::size_t>(std::count(text.begin(), text.end(), ':'));
