@@ -134,7 +134,8 @@ FeedEfficiencies ReflectorFeed::at(double edgeAngle) const {
     const double estimate = kTwoPi * focusEstimate_ * rimDrop;
     const double start = std::min(0.0, estimate) - kFocusLobes * kTwoPi;
     const double psiStep = kTwoPi / kFocusStepsPerLobe;
-    const int psiSteps = static_cast<int>(std::ceil((std::max(0.0, estimate) + kFocusLobes * kTwoPi - start) / psiStep));
+    const double end = std::max(0.0, estimate) + kFocusLobes * kTwoPi;
+    const int psiSteps = static_cast<int>(std::ceil((end - start) / psiStep));
     auto psiAt = [&](int k) { return start + psiStep * k; };
     const double largestPsi = std::max(std::abs(psiAt(0)), std::abs(psiAt(psiSteps)));
     // Phase per radian of theta: kR, and psi dx/dtheta = psi sin(theta) / X,

@@ -116,7 +116,8 @@ std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view t
             return usageError(partShown + " is not in " + range);
         if (part == 2 && !(reading.value > 0)) return usageError(partShown + " is not above zero");
     }
-    if (colons == 0) return EdgeArgument{angle ? EdgeForm::angle : EdgeForm::fOverD, text, false, values[0], values[0], 0};
+    const EdgeForm form = angle ? EdgeForm::angle : EdgeForm::fOverD;
+    if (colons == 0) return EdgeArgument{form, text, false, values[0], values[0], 0};
 
     if (values[1] < values[0])
         return usageError(shown + ": STOP " + quoteArgument(parts[1]) + " is below START " + quoteArgument(parts[0]));
@@ -126,7 +127,7 @@ std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view t
         appendSignificant(what, rows, 12);
         return usageError(what + " rows, more than 1000");
     }
-    return EdgeArgument{angle ? EdgeForm::angle : EdgeForm::fOverD, text, true, values[0], values[1], values[2]};
+    return EdgeArgument{form, text, true, values[0], values[1], values[2]};
 }
 
 std::variant<HornArgument, UsageError> hornArgument(std::string_view name, std::string_view text) {

@@ -163,8 +163,9 @@ void reflectorSection(std::string& out, const HornSummary& summary, const Reflec
     const farfield::FeedEfficiencies& eta = reflector.rows.front();
     const std::string edge = fixed(eta.edgeAngle * kDegreesPerRadian, 4) + " deg";
     const std::string fOverD = fixed(farfield::fOverD(eta.edgeAngle), 4);
-    out += reflector.scan.form == EdgeForm::angle ? "Reflector feed, edge angle theta0 = " + edge + " (f/D = " + fOverD + ")\n"
-                                                  : "Reflector feed, f/D = " + fOverD + " (edge angle theta0 = " + edge + ")\n";
+    out += reflector.scan.form == EdgeForm::angle
+               ? "Reflector feed, edge angle theta0 = " + edge + " (f/D = " + fOverD + ")\n"
+               : "Reflector feed, f/D = " + fOverD + " (edge angle theta0 = " + edge + ")\n";
     quantity(out, "spillover", percent(eta.spillover), "%");
     quantity(out, "polarisation", percent(eta.polarisation), "%");
     quantity(out, "illumination (taper)", percent(eta.illumination), "%");

@@ -61,7 +61,8 @@ inline ReflectorValues sampleReflector(EdgeForm form, bool scan) {
                               form == EdgeForm::angle ? 81.0 : 0.75};
     for (int k = 0; k < (scan ? 3 : 1); ++k) {
         reflector.scan.values.push_back(values[k]);
-        const double edgeDeg = form == EdgeForm::angle ? values[k] : 2 * std::atan(1 / (4 * values[k])) * 180 / std::numbers::pi;
+        const double edgeDeg =
+            form == EdgeForm::angle ? values[k] : 2 * std::atan(1 / (4 * values[k])) * 180 / std::numbers::pi;
         reflector.rows.push_back(sampleEfficiencies(edgeDeg, k == 1 ? 0.375 : 0.25));
     }
     reflector.bestRow = scan ? 1 : 0;
