@@ -14,9 +14,7 @@ static constexpr double kRoundingAllowance = 1e-12;
 
 double angleCount(double step, double to) { return std::floor(to / step * (1 + kRoundingAllowance)) + 1; }
 
-// The digits after the point in the shortest fixed-point text that reads
-// back as `step`: 1 for 0.1, 5 for 1e-5, 0 for 2.
-static int shortestDecimals(double step) {
+int shortestDecimals(double step) {
     char text[400];  // the longest shortest fixed text of a double, that of 5e-324, has 326 characters
     const std::to_chars_result result = std::to_chars(text, text + sizeof text, step, std::chars_format::fixed);
     const std::string_view digits(text, result.ptr);

@@ -13,6 +13,10 @@ namespace pattern {
 // Contract: step and to finite and above zero.
 double angleCount(double step, double to);
 
+// The digits after the point in the shortest fixed-point text that reads
+// back as `step`: 1 for 0.1, 5 for 1e-5, 0 for 2.
+int shortestDecimals(double step);
+
 struct AngleGrid {
     double step;       // degrees
     double to;         // degrees

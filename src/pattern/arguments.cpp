@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -28,6 +29,8 @@ enum OptionCode : int {
     kJson,
     kHelp,
     kVersion,
+    kEdgeAngle,
+    kFOverD,
 };
 
 constexpr struct option kOptions[] = {
@@ -38,6 +41,8 @@ constexpr struct option kOptions[] = {
     {"json", no_argument, nullptr, kJson},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
+    {"edge-angle", required_argument, nullptr, kEdgeAngle},
+    {"f-over-d", required_argument, nullptr, kFOverD},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -73,6 +78,56 @@ std::variant<AngleArgument, UsageError> angleArgument(int code, std::string_view
     if (code == kTo && !(reading.value > 0 && reading.value <= kLargestAngle))
         return usageError(name + " " + quoteArgument(text) + " is not in (0, 180]");
     return AngleArgument{text, reading.value};
+}
+
+// --edge-angle or --f-over-d: one value in its range, or START:STOP:STEP
+// with START and STOP in the range, START <= STOP, STEP above zero and at
+// most kMostEdgeRows rows.
+std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view text) {
+    const bool angle = code == kEdgeAngle;
+    const std::string name = "--" + std::string(optionName(code));
+    const std::string shown = name + " " + quoteArgument(text);
+    const double lowest = angle ? kSmallestEdgeAngle : kSmallestFOverD;
+    const double highest = angle ? kLargestEdgeAngle : kLargestFOverD;
+    std::string range = "[";
+    appendSignificant(range, lowest, 6);
+    range += ", ";
+    appendSignificant(range, highest, 6);
+    range += "]";
+
+    std::string_view parts[3];
+    const std::size_t colons = static_cast<std::size_t>(std::count(text.begin(), text.end(), ':'));
+    if (colons != 0 && colons != 2)
+        return usageError(shown + " is neither " + (angle ? "DEG" : "X") + " nor START:STOP:STEP");
+    for (std::size_t part = 0, from = 0; part <= colons; ++part) {
+        const std::size_t end = part == colons ? text.size() : text.find(':', from);
+        parts[part] = text.substr(from, end - from);
+        from = end + 1;
+    }
+    constexpr std::string_view kPartNames[] = {"START", "STOP", "STEP"};
+    double values[3] = {};
+    for (std::size_t part = 0; part <= colons; ++part) {
+        const std::string partName = colons == 0 ? name : shown + ": " + std::string(kPartNames[part]);
+        const NumberReading reading = readNumber(parts[part]);
+        if (std::optional<UsageError> error = numberError(partName, parts[part], reading.error)) return *error;
+        values[part] = reading.value;
+        const std::string partShown = partName + " " + quoteArgument(parts[part]);
+        if (part < 2 && !(reading.value >= lowest && reading.value <= highest))
+            return usageError(partShown + " is not in " + range);
+        if (part == 2 && !(reading.value > 0)) return usageError(partShown + " is not above zero");
+    }
+    const EdgeForm form = angle ? EdgeForm::angle : EdgeForm::fOverD;
+    if (colons == 0) return EdgeArgument{form, text, false, values[0], values[0], 0};
+
+    if (values[1] < values[0])
+        return usageError(shown + ": STOP " + quoteArgument(parts[1]) + " is below START " + quoteArgument(parts[0]));
+    const double rows = edgeRowCount(values[0], values[1], values[2]);
+    if (rows > kMostEdgeRows) {
+        std::string what = shown + " gives ";
+        appendSignificant(what, rows, 12);
+        return usageError(what + " rows, more than 1000");
+    }
+    return EdgeArgument{form, text, true, values[0], values[1], values[2]};
 }
 
 std::variant<HornArgument, UsageError> hornArgument(std::string_view name, std::string_view text) {
@@ -111,6 +166,7 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
     ScannedArguments result;
     Request& request = result.request;
     bool csv = false, json = false;
+    bool edgeAngle = false, fOverD = false;
     // optind = 0 makes glibc start afresh; a leading '-' returns operands in
     // place (no permuting, whatever POSIXLY_CORRECT says); ':' reports a
     // missing value apart from an unknown option. opterr = 0: no messages.
@@ -154,6 +210,16 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
             if (csv && json) return usageError("--csv and --json cannot be given together" + std::string(kSeeHelp));
             request.format = csv ? OutputFormat::csv : OutputFormat::json;
             break;
+        case kEdgeAngle:
+        case kFOverD: {
+            (code == kEdgeAngle ? edgeAngle : fOverD) = true;
+            if (edgeAngle && fOverD)
+                return usageError("--edge-angle and --f-over-d cannot be given together" + std::string(kSeeHelp));
+            std::variant<EdgeArgument, UsageError> edge = edgeArgument(code, value);
+            if (auto* error = std::get_if<UsageError>(&edge)) return std::move(*error);
+            request.edge = std::get<EdgeArgument>(edge);
+            break;
+        }
         case kHelp: return ShowHelp{};
         case kVersion: return ShowVersion{};
         }

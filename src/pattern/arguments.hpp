@@ -2,7 +2,7 @@
 // The command line of velmor-pattern, taken apart and checked:
 //
 //   velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]
-//                  RADIUS SLANT FREQUENCY
+//                  [--edge-angle DEG | --f-over-d X] RADIUS SLANT FREQUENCY
 //
 // Options may stand before, between or after the operands, up to "--",
 // after which every argument is an operand. A long option may be shortened
@@ -16,8 +16,10 @@
 //   1. the options, left to right: an unknown option, an option without its
 //      value or with a value it does not take, --unit other than in or cm,
 //      --step not a finite number above zero, --to not in (0, 180], --csv
-//      together with --json. --help or --version ends the reading where it
-//      stands;
+//      together with --json; --edge-angle or --f-over-d neither one value
+//      in its range nor START:STOP:STEP with START and STOP in the range,
+//      START <= STOP, STEP above zero and at most kMostEdgeRows rows; the
+//      two together. --help or --version ends the reading where it stands;
 //   2. at most kMostAngles angles in the pattern table;
 //   3. three operands, no more, no fewer;
 //   4. RADIUS, SLANT and FREQUENCY, each a finite number above zero that
@@ -25,11 +27,13 @@
 //   5. RADIUS below SLANT: no cone has a >= L;
 //   6. ka = 2 pi a / lambda at most kLargestKa.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "horn/arithmetic.hpp"
+#include "pattern/edge_scan.hpp"
 #include "pattern/horn_quantities.hpp"
 
 namespace pattern {
@@ -42,6 +46,18 @@ inline constexpr double kLargestKa = 1000;
 inline constexpr double kMostAngles = 1'000'000;
 // --to: the pattern is defined from the axis to the back, 180 degrees.
 inline constexpr double kLargestAngle = 180;
+
+// --edge-angle and --f-over-d: a paraxial reflector's rim lies in front of
+// its focus, at most 90 degrees off the axis (f/D 0.25). No horn feeds a
+// reflector whose rim lies within a degree of the axis (f/D 25 is 1.15
+// degrees), and there the best focus, on which eta_phi barely depends,
+// would be a number without meaning.
+inline constexpr double kSmallestEdgeAngle = 1;
+inline constexpr double kLargestEdgeAngle = 90;
+inline constexpr double kSmallestFOverD = 0.25;
+inline constexpr double kLargestFOverD = 25;
+// A scan of 0.1 degree over the whole range is 891 rows.
+inline constexpr double kMostEdgeRows = 1000;
 
 // The beginning of every line the program writes to standard error.
 inline constexpr std::string_view kDiagnosticPrefix = "velmor-pattern: ";
@@ -67,6 +83,7 @@ struct Request {
     AngleArgument step{"1", 1};
     AngleArgument to{"90", 90};
     HornArgument radius{}, slant{}, frequency{};
+    std::optional<EdgeArgument> edge;  // --edge-angle or --f-over-d
 };
 
 struct ShowHelp {};

@@ -1,8 +1,10 @@
 #include "pattern/json_output.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "pattern/beamwidths.hpp"
 #include "pattern/decimal_text.hpp"
@@ -72,6 +74,54 @@ std::string beamwidths(const Values& values) {
     return text + "}";
 }
 
+// The reflector's members, in order, indented for a member of the
+// object, or on one line for a row of the scan.
+std::string reflectorObject(const farfield::FeedEfficiencies& eta, const Edge& edge, double wavelength,
+                            bool oneLine) {
+    const std::pair<std::string_view, double> members[] = {
+        {"edge_angle_deg", edge.angleDeg},
+        {"f_over_d", edge.fOverD},
+        {"spillover", eta.spillover},
+        {"polarisation", eta.polarisation},
+        {"illumination", eta.illumination},
+        {"phase", eta.phase},
+        {"phase_at_aperture", eta.phaseAtAperture},
+        {"aperture_efficiency", eta.aperture()},
+        {"focus_behind_aperture", eta.focusWavelengths * wavelength},
+        {"edge_taper_e_db", eta.edgeTaperEDb},
+        {"edge_taper_h_db", eta.edgeTaperHDb},
+    };
+    std::string text = "{";
+    for (const auto& [key, value] : members) {
+        if (key != members[0].first) text += ",";
+        text += oneLine ? key == members[0].first ? "\"" : " \"" : "\n    \"";
+        text += key;
+        text += "\": ";
+        appendNumber(text, value);
+    }
+    return text + (oneLine ? "}" : "\n  }");
+}
+
+// "reflector": the one reflector's object; for a scan an array of one per
+// row, then "reflector_best_row" and "reflector_optimum".
+void reflectorMembers(std::string& out, const ReflectorValues& reflector, double wavelength) {
+    const EdgeScan& scan = reflector.scan;
+    if (!scan.scan) {
+        member(out, "reflector", reflectorObject(reflector.rows.front(), edgeOf(scan.form, scan.values.front()),
+                                                 wavelength, false), true);
+        return;
+    }
+    out += "  \"reflector\": [\n";
+    for (std::size_t k = 0; k < reflector.rows.size(); ++k) {
+        out += "    " + reflectorObject(reflector.rows[k], edgeOf(scan.form, scan.values[k]), wavelength, true);
+        out += k + 1 < reflector.rows.size() ? ",\n" : "\n";
+    }
+    out += "  ],\n";
+    member(out, "reflector_best_row", number(static_cast<double>(reflector.bestRow)));
+    const Edge optimum = edgeOf(EdgeForm::angle, reflector.optimum.edgeAngle * (180 / std::numbers::pi));
+    member(out, "reflector_optimum", reflectorObject(reflector.optimum, optimum, wavelength, false), true);
+}
+
 }  // namespace
 
 void writeJson(const HornSummary& summary, TextSink& out) {
@@ -98,7 +148,8 @@ void writeJson(const HornSummary& summary, TextSink& out) {
     member(text, "phase_center", planes(integrated, horn.wavelength));
     member(text, "phase_center_wavelengths", planes(integrated, 1));
     member(text, "cross_polar_peak_db", number(integrated.crossPolarPeakDb));
-    member(text, "cross_polar_peak_angle_deg", number(integrated.crossPolarPeakAngleDeg), true);
+    member(text, "cross_polar_peak_angle_deg", number(integrated.crossPolarPeakAngleDeg), !summary.reflector);
+    if (summary.reflector) reflectorMembers(text, *summary.reflector, horn.wavelength);
     text += "}\n";
     out.put(text);
 }

@@ -22,6 +22,7 @@
 #include "pattern/csv_output.hpp"
 #include "pattern/horn_summary.hpp"
 #include "pattern/json_output.hpp"
+#include "pattern/reflector_csv.hpp"
 #include "pattern/report_output.hpp"
 #include "pattern/usage_text.hpp"
 
@@ -49,7 +50,10 @@ void writeOutput(const pattern::Request& request, pattern::TextSink& out) {
     const aperture::HornPattern hornPattern(horn.ka, horn.s);
     const AngleGrid grid = angleGrid(request.step.value, request.to.value);
     switch (request.format) {
-    case OutputFormat::csv: return writeCsv(hornPattern, grid, out);
+    case OutputFormat::csv:
+        if (request.edge && request.edge->scan)
+            return writeReflectorCsv(reflectorValues(hornPattern, *request.edge), horn.wavelength, out);
+        return writeCsv(hornPattern, grid, out);
     case OutputFormat::json: return writeJson(summariseHorn(request, horn, hornPattern), out);
     case OutputFormat::report: return writeReport(summariseHorn(request, horn, hornPattern), hornPattern, grid, out);
     }

@@ -1,6 +1,7 @@
 #include "pattern/report_output.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "fixed_field/render_fixed.hpp"
@@ -20,6 +21,8 @@ constexpr int kColumnWidth = 10;  // its other columns
 constexpr int kLengthDecimals = 4;
 constexpr int kTableLevelDecimals = 2;
 constexpr int kTablePhaseDecimals = 1;
+constexpr int kPercentDecimals = 2;
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr std::string_view kMissing = "-";
 
 // The fields of velmor's analysis row: its digits are the table model's.
@@ -104,12 +107,17 @@ void comparisonSection(std::string& out, const HornSummary& summary) {
     out += '\n';
 }
 
-void phaseCentreSection(std::string& out, const HornSummary& summary) {
-    constexpr std::string_view kTitle = "Phase centre, behind the aperture";
-    out += kTitle;
+// A section's title with the heads of a length's two columns, the unit
+// and wavelengths, beside it.
+void lengthHeading(std::string& out, std::string_view title, const HornSummary& summary) {
+    out += title;
     rightJustified(out, "d (" + std::string(unitName(summary.unit)) + ")",
-                   kLabelWidth + kValueWidth - static_cast<int>(kTitle.size()));
+                   kLabelWidth + kValueWidth - static_cast<int>(title.size()));
     rightJustified(out, "d/lambda", kValueWidth);
+}
+
+void phaseCentreSection(std::string& out, const HornSummary& summary) {
+    lengthHeading(out, "Phase centre, behind the aperture", summary);
     out += "   fitted over\n";
     const char* planes[2] = {"E plane", "H plane"};
     for (int plane = 0; plane < 2; ++plane) {
@@ -132,6 +140,102 @@ void crossPolarSection(std::string& out, const HornSummary& summary) {
     quantity(out, "level", fixed(summary.integrated.crossPolarPeakDb, 2), "dB");
     quantity(out, "at theta", fixed(summary.integrated.crossPolarPeakAngleDeg, 2), "deg");
     out += '\n';
+}
+
+// --- The reflector fed by the horn ---
+
+std::string percent(double fraction) { return fixed(100 * fraction, kPercentDecimals); }
+
+// "  label   d (unit)   d/lambda", a dash for each where d does not exist.
+void lengthRow(std::string& out, std::string_view name, const std::optional<double>& wavelengths,
+               const HornSummary& summary) {
+    label(out, name);
+    const std::optional<double> length =
+        wavelengths ? std::optional<double>(*wavelengths * summary.horn.wavelength) : std::nullopt;
+    rightJustified(out, fixed(length, kLengthDecimals), kValueWidth);
+    rightJustified(out, fixed(wavelengths, 4), kValueWidth);
+    out += '\n';
+}
+
+// One reflector: its efficiencies, and the best focus beside the phase
+// centres.
+void reflectorSection(std::string& out, const HornSummary& summary, const ReflectorValues& reflector) {
+    const farfield::FeedEfficiencies& eta = reflector.rows.front();
+    const std::string edge = fixed(eta.edgeAngle * kDegreesPerRadian, 4) + " deg";
+    const std::string fOverD = fixed(farfield::fOverD(eta.edgeAngle), 4);
+    out += reflector.scan.form == EdgeForm::angle
+               ? "Reflector feed, edge angle theta0 = " + edge + " (f/D = " + fOverD + ")\n"
+               : "Reflector feed, f/D = " + fOverD + " (edge angle theta0 = " + edge + ")\n";
+    quantity(out, "spillover", percent(eta.spillover), "%");
+    quantity(out, "polarisation", percent(eta.polarisation), "%");
+    quantity(out, "illumination (taper)", percent(eta.illumination), "%");
+    quantity(out, "phase, focus at its best", percent(eta.phase), "%");
+    quantity(out, "aperture efficiency", percent(eta.aperture()), "%");
+    quantity(out, "phase, focus at the aperture", percent(eta.phaseAtAperture), "%");
+    quantity(out, "edge taper, E plane", fixed(eta.edgeTaperEDb, 2), "dB");
+    quantity(out, "edge taper, H plane", fixed(eta.edgeTaperHDb, 2), "dB");
+    out += '\n';
+    lengthHeading(out, "Focus, behind the aperture", summary);
+    out += '\n';
+    lengthRow(out, "best for this reflector", eta.focusWavelengths, summary);
+    lengthRow(out, "E-plane phase centre", summary.integrated.phaseCentre[0].wavelengths, summary);
+    lengthRow(out, "H-plane phase centre", summary.integrated.phaseCentre[1].wavelengths, summary);
+    out += '\n';
+}
+
+// The scan's columns: the scanned value first, the other form beside it.
+constexpr int kScanWidths[] = {8, 8, 7, 7, 7, 7, 9, 9, 9, 9};
+
+void scanRow(std::string& out, const std::string (&cells)[10]) {
+    for (int column = 0; column < 10; ++column) rightJustified(out, cells[column], kScanWidths[column]);
+    out += '\n';
+}
+
+void edgeScanSection(std::string& out, const HornSummary& summary, const ReflectorValues& reflector) {
+    const bool byAngle = reflector.scan.form == EdgeForm::angle;
+    out += byAngle ? "Reflector feed against the edge angle theta0" : "Reflector feed against f/D";
+    out += ": efficiencies in percent,\nwith the focus at its best for each reflector\n";
+    const std::string unit(unitName(summary.unit));
+    const std::string angleHead = "theta0", ratioHead = "f/D";
+    scanRow(out, {byAngle ? angleHead : ratioHead, byAngle ? ratioHead : angleHead, "spill", "pol", "illum", "phase",
+                  "aperture", "taper E", "taper H", "focus"});
+    scanRow(out, {byAngle ? "deg" : "", byAngle ? "" : "deg", "", "", "", "", "", "dB", "dB", unit});
+    for (std::size_t k = 0; k < reflector.rows.size(); ++k) {
+        const farfield::FeedEfficiencies& eta = reflector.rows[k];
+        const std::string scanned = fixed(reflector.scan.values[k], reflector.scan.decimals);
+        const std::string other = byAngle ? fixed(farfield::fOverD(eta.edgeAngle), 4)
+                                          : fixed(eta.edgeAngle * kDegreesPerRadian, 2);
+        scanRow(out, {scanned, other, percent(eta.spillover), percent(eta.polarisation), percent(eta.illumination),
+                      percent(eta.phase), percent(eta.aperture()), fixed(eta.edgeTaperEDb, 2),
+                      fixed(eta.edgeTaperHDb, 2), fixed(eta.focusWavelengths * summary.horn.wavelength, 4)});
+    }
+    out += '\n';
+
+    constexpr std::string_view kTitle = "Highest aperture efficiency";
+    out += kTitle;
+    rightJustified(out, "aperture %", kLabelWidth + kValueWidth - static_cast<int>(kTitle.size()));
+    rightJustified(out, "theta0 deg", kValueWidth);
+    rightJustified(out, "f/D", kValueWidth);
+    rightJustified(out, "focus (" + unit + ")", kValueWidth);
+    out += '\n';
+    auto optimumRow = [&](std::string_view name, const farfield::FeedEfficiencies& eta) {
+        label(out, name);
+        rightJustified(out, percent(eta.aperture()), kValueWidth);
+        rightJustified(out, fixed(eta.edgeAngle * kDegreesPerRadian, 2), kValueWidth);
+        rightJustified(out, fixed(farfield::fOverD(eta.edgeAngle), 4), kValueWidth);
+        rightJustified(out, fixed(eta.focusWavelengths * summary.horn.wavelength, 4), kValueWidth);
+        out += '\n';
+    };
+    optimumRow("in the table", reflector.rows[reflector.bestRow]);
+    optimumRow("between its neighbours", reflector.optimum);
+    if (reflector.bestAtEnd) out += "  That row ends the scan: the highest may lie beyond it.\n";
+    out += '\n';
+}
+
+void reflectorSections(std::string& out, const HornSummary& summary) {
+    if (!summary.reflector) return;
+    if (summary.reflector->scan.scan) return edgeScanSection(out, summary, *summary.reflector);
+    reflectorSection(out, summary, *summary.reflector);
 }
 
 void notesSection(std::string& out, const HornSummary& summary, const AngleGrid& grid) {
@@ -177,6 +281,7 @@ void writeReport(const HornSummary& summary, const farfield::Pattern& pattern, c
     comparisonSection(text, summary);
     phaseCentreSection(text, summary);
     crossPolarSection(text, summary);
+    reflectorSections(text, summary);
     notesSection(text, summary, grid);
     tableHeading(text);
     out.put(text);

@@ -4,6 +4,7 @@ namespace pattern {
 
 std::string_view helpText() {
     return "Usage: velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]\n"
+           "                      [--edge-angle DEG | --f-over-d X]\n"
            "                      RADIUS SLANT FREQUENCY\n"
            "\n"
            "The radiation pattern, 45-degree cross-polarisation and phase centre of a\n"
@@ -17,6 +18,14 @@ std::string_view helpText() {
            "  --to DEG      last angle of the pattern table, up to 180 (default 90)\n"
            "  --csv         print only the pattern table, as CSV\n"
            "  --json        print only the summary, as one JSON object\n"
+           "  --edge-angle DEG\n"
+           "                add the horn's efficiencies as the feed of a paraxial\n"
+           "                reflector whose rim lies DEG off the axis at the focus,\n"
+           "                1 to 90, and its best focus\n"
+           "  --f-over-d X  the same for the reflector of f/D X, 0.25 to 25\n"
+           "                Either takes START:STOP:STEP for a table of reflectors\n"
+           "                and the one of the highest aperture efficiency; --csv\n"
+           "                then prints that table in place of the pattern table\n"
            "  --help        print this help and exit\n"
            "  --version     print the version and exit\n"
            "\n"

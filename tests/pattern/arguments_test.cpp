@@ -99,6 +99,48 @@ INSTANTIATE_TEST_SUITE_P(
         GoodForm{{"--step", "0.00009", "--to", "89.99991", "2", "8", "10"}, 0.00009, 89.99991, in, report},
         GoodForm{{"--step", "1000", "--to", "1e-300", "2", "8", "10"}, 1000, 1e-300, in, report}));
 
+struct EdgeCase {
+    std::vector<std::string> arguments;
+    std::optional<EdgeArgument> edge;  // text aside
+};
+
+void PrintTo(const EdgeCase& form, std::ostream* out) { PrintTo(BadArguments{form.arguments, ""}, out); }
+
+class EdgeFormTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(EdgeFormTest, ReadsAsMeant) {
+    const Request r = request(GetParam().arguments);
+    ASSERT_EQ(r.edge.has_value(), GetParam().edge.has_value());
+    if (!r.edge) return;
+    EXPECT_EQ(r.edge->form, GetParam().edge->form);
+    EXPECT_EQ(r.edge->scan, GetParam().edge->scan);
+    EXPECT_EQ(r.edge->start, GetParam().edge->start);
+    EXPECT_EQ(r.edge->stop, GetParam().edge->stop);
+    EXPECT_EQ(r.edge->step, GetParam().edge->step);
+}
+
+constexpr EdgeForm byAngle = EdgeForm::angle, byRatio = EdgeForm::fOverD;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EdgeFormTest,
+    testing::Values(
+        EdgeCase{{"2", "8", "10"}, std::nullopt},
+        EdgeCase{{"--edge-angle", "60", "2", "8", "10"}, EdgeArgument{byAngle, "", false, 60, 60, 0}},
+        // The ends of the ranges; shortened names; '='.
+        EdgeCase{{"--e=1", "2", "8", "10"}, EdgeArgument{byAngle, "", false, 1, 1, 0}},
+        EdgeCase{{"--edge-angle", "90", "2", "8", "10"}, EdgeArgument{byAngle, "", false, 90, 90, 0}},
+        EdgeCase{{"--f", "0.25", "2", "8", "10"}, EdgeArgument{byRatio, "", false, 0.25, 0.25, 0}},
+        EdgeCase{{"2", "8", "10", "--f-over-d=25"}, EdgeArgument{byRatio, "", false, 25, 25, 0}},
+        // Scans, down to one row, up to a thousand.
+        EdgeCase{{"--edge-angle", "10:90:0.5", "2", "8", "10"}, EdgeArgument{byAngle, "", true, 10, 90, 0.5}},
+        EdgeCase{{"--f-over-d", "0.25:1:5e-2", "2", "8", "10"}, EdgeArgument{byRatio, "", true, 0.25, 1, 0.05}},
+        EdgeCase{{"--edge-angle", "30:30:1", "2", "8", "10"}, EdgeArgument{byAngle, "", true, 30, 30, 1}},
+        EdgeCase{{"--edge-angle", "1:90:0.0891", "2", "8", "10"}, EdgeArgument{byAngle, "", true, 1, 90, 0.0891}},
+        EdgeCase{{"--edge-angle", "1:90:1000", "2", "8", "10"}, EdgeArgument{byAngle, "", true, 1, 90, 1000}},
+        // Given twice, the last counts.
+        EdgeCase{{"--edge-angle", "30", "--edge-angle", "40:50:5", "2", "8", "10"},
+                  EdgeArgument{byAngle, "", true, 40, 50, 5}}));
+
 TEST(ArgumentsTest, HelpAndVersionEndTheReadingWhereTheyStand) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--he"})));

@@ -59,3 +59,70 @@ TEST(JsonOutputTest, TableValuesAreTheShortestTextOfTheFloat) {
 
 }  // namespace
 }  // namespace pattern
+
+namespace pattern {
+namespace {
+
+std::string jsonOf(const ReflectorValues& reflector) {
+    HornSummary summary = sampleSummary();
+    summary.reflector = reflector;
+    StringSink out;
+    writeJson(summary, out);
+    return out.text();
+}
+
+TEST(JsonOutputTest, OneReflectorIsOneObjectAfterTheCrossPolarPeak) {
+    const std::string json = jsonOf(sampleReflector(EdgeForm::fOverD, false));
+    EXPECT_TRUE(json.ends_with("  \"cross_polar_peak_angle_deg\": 0,\n"
+                               "  \"reflector\": {\n"
+                               "    \"edge_angle_deg\": 90,\n"
+                               "    \"f_over_d\": 0.25,\n"
+                               "    \"spillover\": 0.5,\n"
+                               "    \"polarisation\": 1,\n"
+                               "    \"illumination\": 1,\n"
+                               "    \"phase\": 0.5,\n"
+                               "    \"phase_at_aperture\": 0.25,\n"
+                               "    \"aperture_efficiency\": 0.25,\n"
+                               "    \"focus_behind_aperture\": -1.875,\n"
+                               "    \"edge_taper_e_db\": -12.5,\n"
+                               "    \"edge_taper_h_db\": 0\n"
+                               "  }\n"
+                               "}\n"))
+        << json;
+}
+
+TEST(JsonOutputTest, AScanIsAnArrayOfRowsTheBestRowAndTheOptimum) {
+    const std::string json = jsonOf(sampleReflector(EdgeForm::angle, true));
+    auto row = [](std::string_view angle, std::string_view fOverD, std::string_view phase, std::string_view aperture) {
+        return "{\"edge_angle_deg\": " + std::string(angle) + ", \"f_over_d\": " + std::string(fOverD) +
+               ", \"spillover\": 0.5, \"polarisation\": 1, \"illumination\": 1, \"phase\": " + std::string(phase) +
+               ", \"phase_at_aperture\": 0.25, \"aperture_efficiency\": " + std::string(aperture) +
+               ", \"focus_behind_aperture\": -1.875, \"edge_taper_e_db\": -12.5, \"edge_taper_h_db\": 0}";
+    };
+    // The scanned angles as given; f/D from them.
+    EXPECT_TRUE(json.ends_with("  \"cross_polar_peak_angle_deg\": 0,\n"
+                               "  \"reflector\": [\n"
+                               "    " + row("60", "0.43301270189221935", "0.5", "0.25") + ",\n" +
+                               "    " + row("70.5", "0.3537418180289238", "0.75", "0.375") + ",\n" +
+                               "    " + row("81", "0.29271239152813483", "0.5", "0.25") + "\n" +
+                               "  ],\n"
+                               "  \"reflector_best_row\": 1,\n"
+                               "  \"reflector_optimum\": {\n"
+                               "    \"edge_angle_deg\": 72.25,\n"
+                               "    \"f_over_d\": 0.3425215387123584,\n"
+                               "    \"spillover\": 0.5,\n"
+                               "    \"polarisation\": 1,\n"
+                               "    \"illumination\": 1,\n"
+                               "    \"phase\": 0.875,\n"
+                               "    \"phase_at_aperture\": 0.25,\n"
+                               "    \"aperture_efficiency\": 0.4375,\n"
+                               "    \"focus_behind_aperture\": -1.875,\n"
+                               "    \"edge_taper_e_db\": -12.5,\n"
+                               "    \"edge_taper_h_db\": 0\n"
+                               "  }\n"
+                               "}\n"))
+        << json;
+}
+
+}  // namespace
+}  // namespace pattern

@@ -115,3 +115,79 @@ TEST(ReportNotesTest, EachLineFitsEighty) {
 
 }  // namespace
 }  // namespace pattern
+
+namespace pattern {
+namespace {
+
+// The report's reflector section alone: from its title to the notes.
+std::string reflectorSectionOf(const ReflectorValues& reflector) {
+    HornSummary summary = sampleSummary();
+    summary.integrated.phaseCentre[0].wavelengths = 0.5;
+    summary.reflector = reflector;
+    StringSink out;
+    writeReport(summary, aperture::HornPattern(2.0943951023931953, 0.020833333333333332), angleGrid(1, 0.5), out);
+    const std::string& text = out.text();
+    const std::size_t start = text.find("Reflector feed"), end = text.find("Notes\n");
+    return start == std::string::npos || end == std::string::npos ? text : text.substr(start, end - start);
+}
+
+TEST(ReportOutputTest, OneReflectorWithItsFocusBesideThePhaseCentres) {
+    EXPECT_EQ(reflectorSectionOf(sampleReflector(EdgeForm::angle, false)), R"(Reflector feed, edge angle theta0 = 60.0000 deg (f/D = 0.4330)
+  spillover                            50.00 %
+  polarisation                        100.00 %
+  illumination (taper)                100.00 %
+  phase, focus at its best             50.00 %
+  aperture efficiency                  25.00 %
+  phase, focus at the aperture         25.00 %
+  edge taper, E plane                 -12.50 dB
+  edge taper, H plane                   0.00 dB
+
+Focus, behind the aperture            d (cm)    d/lambda
+  best for this reflector            -1.8750     -0.5000
+  E-plane phase centre                1.8750      0.5000
+  H-plane phase centre                     -           -
+
+)");
+    EXPECT_TRUE(reflectorSectionOf(sampleReflector(EdgeForm::fOverD, false))
+                    .starts_with("Reflector feed, f/D = 0.2500 (edge angle theta0 = 90.0000 deg)\n"));
+}
+
+TEST(ReportOutputTest, AScanTableAndItsHighestAperture) {
+    EXPECT_EQ(reflectorSectionOf(sampleReflector(EdgeForm::angle, true)), R"(Reflector feed against the edge angle theta0: efficiencies in percent,
+with the focus at its best for each reflector
+  theta0     f/D  spill    pol  illum  phase aperture  taper E  taper H    focus
+     deg                                                    dB       dB       cm
+    60.0  0.4330  50.00 100.00 100.00  50.00    25.00   -12.50     0.00  -1.8750
+    70.5  0.3537  50.00 100.00 100.00  75.00    37.50   -12.50     0.00  -1.8750
+    81.0  0.2927  50.00 100.00 100.00  50.00    25.00   -12.50     0.00  -1.8750
+
+Highest aperture efficiency       aperture %  theta0 deg         f/D  focus (cm)
+  in the table                         37.50       70.50      0.3537     -1.8750
+  between its neighbours               43.75       72.25      0.3425     -1.8750
+
+)");
+}
+
+TEST(ReportOutputTest, AScanByFOverDLeadsWithItAndSaysWhenItsBestEndsIt) {
+    ReflectorValues reflector = sampleReflector(EdgeForm::fOverD, true);
+    reflector.bestRow = 2;
+    reflector.bestAtEnd = true;
+    const std::string section = reflectorSectionOf(reflector);
+    EXPECT_NE(section.find("\n     f/D  theta0  spill    pol  illum  phase aperture  taper E  taper H    focus\n"
+                           "             deg                                            dB       dB       cm\n"
+                           "    0.25   90.00  50.00"),
+              std::string::npos)
+        << section;
+    EXPECT_NE(section.find("  in the table                         25.00       36.87      0.7500     -1.8750\n"
+                           "  between its neighbours               43.75       72.25      0.3425     -1.8750\n"
+                           "  That row ends the scan: the highest may lie beyond it.\n"),
+              std::string::npos)
+        << section;
+    for (std::size_t start = 0, end; start < section.size(); start = end + 1) {
+        end = section.find('\n', start);
+        EXPECT_LE(end - start, 80u) << section.substr(start, end - start);
+    }
+}
+
+}  // namespace
+}  // namespace pattern

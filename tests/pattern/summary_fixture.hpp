@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "pattern/horn_summary.hpp"
 
@@ -35,6 +36,38 @@ inline HornSummary sampleSummary() {
     summary.integrated.crossPolarPeakDb = -std::numeric_limits<double>::infinity();
     summary.integrated.crossPolarPeakAngleDeg = 0;
     return summary;
+}
+
+// Reflector efficiencies made by hand, with values that print exactly.
+inline farfield::FeedEfficiencies sampleEfficiencies(double edgeDeg, double aperture) {
+    // aperture = 0.5 * 1 * 1 * phase
+    return {.edgeAngle = edgeDeg * std::numbers::pi / 180,
+            .spillover = 0.5,
+            .polarisation = 1,
+            .illumination = 1,
+            .phase = 2 * aperture,
+            .phaseAtAperture = 0.25,
+            .focusWavelengths = -0.5,
+            .edgeTaperEDb = -12.5,
+            .edgeTaperHDb = -0.0};
+}
+
+// One reflector (scan false) or a scan of three, the best the middle one,
+// found again between its neighbours a little higher.
+inline ReflectorValues sampleReflector(EdgeForm form, bool scan) {
+    ReflectorValues reflector{};
+    reflector.scan = {form, scan, {}, form == EdgeForm::angle ? 1 : 2};
+    const double values[3] = {form == EdgeForm::angle ? 60.0 : 0.25, form == EdgeForm::angle ? 70.5 : 0.5,
+                              form == EdgeForm::angle ? 81.0 : 0.75};
+    for (int k = 0; k < (scan ? 3 : 1); ++k) {
+        reflector.scan.values.push_back(values[k]);
+        const double edgeDeg =
+            form == EdgeForm::angle ? values[k] : 2 * std::atan(1 / (4 * values[k])) * 180 / std::numbers::pi;
+        reflector.rows.push_back(sampleEfficiencies(edgeDeg, k == 1 ? 0.375 : 0.25));
+    }
+    reflector.bestRow = scan ? 1 : 0;
+    reflector.optimum = scan ? sampleEfficiencies(72.25, 0.4375) : reflector.rows[0];
+    return reflector;
 }
 
 }  // namespace pattern
