@@ -70,6 +70,8 @@ std::variant<AngleArgument, UsageError> angleArgument(int code, std::string_view
     const NumberReading reading = readNumber(text);
     if (std::optional<UsageError> error = numberError(name, text, reading.error)) return *error;
     if (code == kStep && !(reading.value > 0)) return usageError(name + " " + quoteArgument(text) + " is not above zero");
+    if (code == kStep && !(reading.value >= kSmallestStep))
+        return usageError(name + " " + quoteArgument(text) + " is below 1e-9");
     if (code == kTo && !(reading.value > 0 && reading.value <= kLargestAngle))
         return usageError(name + " " + quoteArgument(text) + " is not in (0, 180]");
     return AngleArgument{text, reading.value};
@@ -79,11 +81,9 @@ std::variant<HornArgument, UsageError> hornArgument(std::string_view name, std::
     const NumberReading reading = readNumber(text);
     if (std::optional<UsageError> error = numberError(name, text, reading.error)) return *error;
     if (!(reading.value > 0)) return usageError(std::string(name) + " " + quoteArgument(text) + " is not above zero");
-    const std::optional<Real> real = readReal(text);
-    if (!real)
-        return usageError(std::string(name) + " " + quoteArgument(text) +
-                          " is beyond single precision, in which the table model reads it");
-    return HornArgument{text, reading.value, *real};
+    if (!(reading.value >= kLeastOperand && reading.value <= kGreatestOperand))
+        return usageError(std::string(name) + " " + quoteArgument(text) + " is not in [1e-4, 1e5]");
+    return HornArgument{text, reading.value, readReal(text).value()};
 }
 
 // The options and the operands, in the order given; "--" ends the options.

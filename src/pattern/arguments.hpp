@@ -15,13 +15,13 @@
 // Checks, in this order; the first failing one is the usage error:
 //   1. the options, left to right: an unknown option, an option without its
 //      value or with a value it does not take, --unit other than in or cm,
-//      --step not a finite number above zero, --to not in (0, 180], --csv
-//      together with --json. --help or --version ends the reading where it
-//      stands;
+//      --step not a finite number of at least kSmallestStep, --to not in
+//      (0, 180], --csv together with --json. --help or --version ends the
+//      reading where it stands;
 //   2. at most kMostAngles angles in the pattern table;
 //   3. three operands, no more, no fewer;
-//   4. RADIUS, SLANT and FREQUENCY, each a finite number above zero that
-//      single precision holds (the table model reads them so);
+//   4. RADIUS, SLANT and FREQUENCY, each a finite number above zero and in
+//      [kLeastOperand, kGreatestOperand];
 //   5. RADIUS below SLANT: no cone has a >= L;
 //   6. ka = 2 pi a / lambda at most kLargestKa.
 
@@ -40,6 +40,24 @@ namespace pattern {
 inline constexpr double kLargestKa = 1000;
 // A table of a million angles is about 50 MB of CSV.
 inline constexpr double kMostAngles = 1'000'000;
+// The range the program serves: RADIUS and SLANT in the unit, FREQUENCY in
+// GHz, each from 1e-4 to 1e5. Inside it every printed value is finite and
+// fits its field: the report's four decimals show a digit of the smallest
+// length, and its largest lengths and frequency, 100000.0000, and its
+// longest wavelength, 299792.4580 cm at 1e-4 GHz, fit the value column. The
+// table model's floats stay far from flushing to zero (the smallest S,
+// 1.7e-19 for a = 1e-4 cm, L = 1e5 cm at 1e-4 GHz, is a normal float) and
+// from overflow. Far outside it the outputs break: below about 1e-19 the
+// model's a^2 flushes to zero, and where 2 lambda L does too its S is 0/0,
+// NaN, and so are its pattern points; a frequency of 3e30 GHz prints as a
+// 31-digit number.
+inline constexpr double kLeastOperand = 1e-4;
+inline constexpr double kGreatestOperand = 1e5;
+// --step: a finer step resolves nothing in a far field whose narrowest lobe
+// is some 1/ka >= 1e-3 rad wide. At the least ka the range allows, 2e-9,
+// the cross-polar field one step off the axis is then some -800 dB, far
+// from the double range's end, where it would print as -inf.
+inline constexpr double kSmallestStep = 1e-9;  // degrees
 // --to: the pattern is defined from the axis to the back, 180 degrees.
 inline constexpr double kLargestAngle = 180;
 
@@ -54,7 +72,8 @@ struct AngleArgument {
 };
 
 // RADIUS, SLANT or FREQUENCY: the text, its double for the physics, and the
-// Real that velmor would read from the same text for the table model.
+// Real that velmor would read from the same text for the table model (every
+// value of the range is a normal float).
 struct HornArgument {
     std::string_view text;
     double value;

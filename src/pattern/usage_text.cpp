@@ -13,7 +13,7 @@ std::string_view helpText() {
            "\n"
            "  --unit in|cm  RADIUS and SLANT, and the lengths printed, in inches (the\n"
            "                default) or centimetres\n"
-           "  --step DEG    angle step of the pattern table (default 1)\n"
+           "  --step DEG    angle step of the pattern table, at least 1e-9 (default 1)\n"
            "  --to DEG      last angle of the pattern table, up to 180 (default 90)\n"
            "  --csv         print only the pattern table, as CSV\n"
            "  --json        print only the summary, as one JSON object\n"

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Exponents, points at either end, the edges of the ranges.
         GoodForm{{"--step", "1e-1", "--to", "180", "2.", "8e0", ".1e2"}, 0.1, 180, in, report},
         GoodForm{{"--step", "0.00009", "--to", "89.99991", "2", "8", "10"}, 0.00009, 89.99991, in, report},
-        GoodForm{{"--step", "1000", "--to", "1e-300", "2", "8", "10"}, 1000, 1e-300, in, report}));
+        GoodForm{{"--step", "1000", "--to", "1e-300", "2", "8", "10"}, 1000, 1e-300, in, report},
+        GoodForm{{"--step", "1e-9", "--to", "1e-4", "2", "8", "10"}, 1e-9, 1e-4, in, report}));
 
 TEST(ArgumentsTest, HelpAndVersionEndTheReadingWhereTheyStand) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--help"})));
@@ -153,6 +154,15 @@ TEST(ArgumentsTest, TheLargestKaAndTheMostAnglesAreAllowed) {
     EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"--step", "0.00018", "--to", "180", "2", "8", "10"})));
     EXPECT_TRUE(std::holds_alternative<Request>(parse({"--step", "0.00018", "--to", "179.99982", "2", "8", "10"})));
     // 1000001 and 1000000 angles.
+}
+
+TEST(ArgumentsTest, TheEndsOfTheRangeServedAreAllowed) {
+    for (const std::vector<std::string>& ends : std::vector<std::vector<std::string>>{
+             {"1e-4", "1e5", "1e-4"}, {"1e-4", "1.0001e-4", "1e5"}, {"99999.9", "1e5", "1e-4"},
+             {"--unit", "cm", "1e-4", "1e5", "1e-4"}}) {
+        const Arguments parsed = parse(ends);
+        EXPECT_TRUE(std::holds_alternative<Request>(parsed)) << std::get<UsageError>(parsed).line;
+    }
 }
 
 }  // namespace
