@@ -71,6 +71,8 @@ TEST_P(RangeCornerTest, EveryValueFiniteAndEveryNoteANumber) {
     const Outcome json = run({"--json"});
     ASSERT_EQ(json.exitCode, 0) << json.diagnostics;
     for (const char* word : {"nan", "NaN", "inf", "Inf"}) EXPECT_EQ(count(json.console, word), 0u) << json.console;
+    // Each table beamwidth that is null has its note.
+    EXPECT_EQ(count(json.console, "\"id\": \"pattern_point_beyond_ka\""), count(text, "- No table ")) << json.console;
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, RangeCornerTest, testing::ValuesIn(corners()));
