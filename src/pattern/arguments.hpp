@@ -2,6 +2,7 @@
 // The command line of velmor-pattern, taken apart and checked:
 //
 //   velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]
+//                  [--cut FILE [--cut-phi LIST] [--cut-origin aperture|phase-centre]]
 //                  RADIUS SLANT FREQUENCY
 //
 // Options may stand before, between or after the operands, up to "--",
@@ -13,21 +14,27 @@
 // for its value.
 //
 // Checks, in this order; the first failing one is the usage error:
-//   1. the options, left to right: an unknown option, an option without its
-//      value or with a value it does not take, --unit other than in or cm,
-//      --step not a finite number of at least kSmallestStep, --to not in
-//      (0, 180], --csv together with --json. --help or --version ends the
-//      reading where it stands;
-//   2. at most kMostAngles angles in the pattern table;
-//   3. three operands, no more, no fewer;
-//   4. RADIUS, SLANT and FREQUENCY, each a finite number above zero and in
+//   1. the options, left to right: an unknown or ambiguous option, an option
+//      without its value or with a value it does not take, --unit other
+//      than in or cm, --step not a finite number of at least kSmallestStep,
+//      --to not in (0, 180], --csv together with --json, --cut with an
+//      empty FILE, --cut-phi not a list of distinct numbers in [0, 360),
+//      --cut-origin other than aperture or phase-centre. --help or
+//      --version ends the reading where it stands;
+//   2. --cut-phi or --cut-origin only with --cut;
+//   3. at most kMostAngles angles in the pattern table; with --cut, a step
+//      of at most 180 and at most kMostCutLines lines of fields in all;
+//   4. three operands, no more, no fewer;
+//   5. RADIUS, SLANT and FREQUENCY, each a finite number above zero and in
 //      [kLeastOperand, kGreatestOperand];
-//   5. RADIUS below SLANT: no cone has a >= L;
-//   6. ka = 2 pi a / lambda at most kLargestKa.
+//   6. RADIUS below SLANT: no cone has a >= L;
+//   7. ka = 2 pi a / lambda at most kLargestKa.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "horn/arithmetic.hpp"
 #include "pattern/horn_quantities.hpp"
@@ -53,6 +60,10 @@ inline constexpr double kMostAngles = 1'000'000;
 // 31-digit number.
 inline constexpr double kLeastOperand = 1e-4;
 inline constexpr double kGreatestOperand = 1e5;
+// A cut file's fields in all, the cuts times their angles: some 60 MB.
+inline constexpr double kMostCutLines = 1'000'000;
+// --cut-phi: a polar cut at phi holds the directions at phi + 180 too.
+inline constexpr double kFullTurn = 360;
 // --step: a finer step resolves nothing in a far field whose narrowest lobe
 // is some 1/ka >= 1e-3 rad wide. At the least ka the range allows, 2e-9,
 // the cross-polar field one step off the axis is then some -800 dB, far
@@ -80,12 +91,24 @@ struct HornArgument {
     Real real;
 };
 
+// The point the cut file's phases are referred to.
+enum class CutOrigin { aperture, phaseCentre };
+
+// --cut FILE, --cut-phi LIST and --cut-origin: the polar cuts of the far
+// field, written to FILE; their angles step by --step from -180 to 180.
+struct CutRequest {
+    std::string_view path;
+    std::vector<double> phiDeg{0, 45, 90};
+    CutOrigin origin = CutOrigin::aperture;
+};
+
 struct Request {
     LengthUnit unit = LengthUnit::inch;
     OutputFormat format = OutputFormat::report;
     AngleArgument step{"1", 1};
     AngleArgument to{"90", 90};
     HornArgument radius{}, slant{}, frequency{};
+    std::optional<CutRequest> cut;  // nothing without --cut
 };
 
 struct ShowHelp {};

@@ -46,6 +46,12 @@ inline const BadArguments kBadArguments[] = {
     {{"--unit", "IN", "2", "8", "10"}, "velmor-pattern: --unit 'IN' is neither in nor cm"},
     {{"--unit=", "2", "8", "10"}, "velmor-pattern: --unit '' is neither in nor cm"},
     {{"--csv", "--json", "2", "8", "10"}, "velmor-pattern: --csv and --json cannot be given together" + kSeeHelp},
+    // A prefix of several options names none of them.
+    {{"--c", "2", "8", "10"},
+     "velmor-pattern: option '--c' is ambiguous: --csv, --cut, --cut-phi, --cut-origin" + kSeeHelp},
+    {{"--cut-", "x", "2", "8", "10"}, "velmor-pattern: option '--cut-' is ambiguous: --cut-phi, --cut-origin" + kSeeHelp},
+    {{"--cu=x", "2", "8", "10"},
+     "velmor-pattern: option '--cu=x' is ambiguous: --cut, --cut-phi, --cut-origin" + kSeeHelp},
     {{"2", "8", "10", "--json", "--csv"}, "velmor-pattern: --csv and --json cannot be given together" + kSeeHelp},
 
     // --step and --to.
@@ -78,6 +84,38 @@ inline const BadArguments kBadArguments[] = {
     {{"--step", "0.99999999e-9", "2", "8", "10"}, "velmor-pattern: --step '0.99999999e-9' is below 1e-9"},
     {{"--to", "180", "--step", "1e-9", "2", "8", "10"},
      "velmor-pattern: --to '180' at --step '1e-9' gives 180000000001 angles, more than 1000000"},
+
+    // --cut, --cut-phi and --cut-origin.
+    {{"--cut", "", "2", "8", "10"}, "velmor-pattern: --cut '' names no file"},
+    {{"2", "8", "10", "--cut"}, "velmor-pattern: option --cut needs a value: '--cut'" + kSeeHelp},
+    {{"--cut-phi", "0,x", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle 'x' is not a number"},
+    {{"--cut-phi", "", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle '' is not a number"},
+    {{"--cut-phi", "0,", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle '' is not a number"},
+    {{"--cut-phi", "0 45", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle '0 45' is not a number"},
+    {{"--cut-phi", "nan", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle 'nan' is not a finite number"},
+    {{"--cut-phi", "360", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle '360' is not in [0, 360)"},
+    {{"--cut-phi", "-45", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle '-45' is not in [0, 360)"},
+    {{"--cut-phi", "0,45,90,4.5e1", "--cut", "c", "2", "8", "10"},
+     "velmor-pattern: --cut-phi angle '4.5e1' is given twice"},
+    {{"--cut-phi", "-0,0", "--cut", "c", "2", "8", "10"}, "velmor-pattern: --cut-phi angle '0' is given twice"},
+    {{"--cut-origin", "centre", "--cut", "c", "2", "8", "10"},
+     "velmor-pattern: --cut-origin 'centre' is neither aperture nor phase-centre"},
+    {{"--cut-origin", "phase-center", "--cut", "c", "2", "8", "10"},
+     "velmor-pattern: --cut-origin 'phase-center' is neither aperture nor phase-centre"},
+    {{"--cut-phi", "45", "2", "8", "10"}, "velmor-pattern: --cut-phi needs --cut FILE" + kSeeHelp},
+    {{"--cut-origin", "aperture", "2", "8", "10"}, "velmor-pattern: --cut-origin needs --cut FILE" + kSeeHelp},
+    {{"--cut", "c", "--step", "180.0001", "2", "8", "10"},
+     "velmor-pattern: --cut at --step '180.0001' gives each cut the axis alone: its step must be at most 180"},
+    {{"--cut", "c", "--step", "0.00036", "2", "8", "10"},
+     "velmor-pattern: --cut at --step '0.00036' gives 3 cuts of 1000001 angles, more than 1000000 lines"},
+    {{"--cut", "c", "--cut-phi", "0,90", "--step", "0.0005", "2", "8", "10"},
+     "velmor-pattern: --cut at --step '0.0005' gives 2 cuts of 720001 angles, more than 1000000 lines"},
+    {{"--cut", "c", "--cut-phi", "7", "--step", "1e-9", "--to", "1e-8", "2", "8", "10"},
+     "velmor-pattern: --cut at --step '1e-9' gives 1 cut of 360000000001 angles, more than 1000000 lines"},
+    // The order of the checks: --cut's options, then the table's size.
+    {{"--cut-phi", "45", "--step", "1e-9", "2", "8", "10"}, "velmor-pattern: --cut-phi needs --cut FILE" + kSeeHelp},
+    {{"--cut", "c", "--step", "1e-9", "2", "8", "10"},
+     "velmor-pattern: --to '90' at --step '1e-9' gives 90000000001 angles, more than 1000000"},
 
     // Operands: how many.
     {{}, "velmor-pattern: missing RADIUS, SLANT and FREQUENCY" + kSeeHelp},

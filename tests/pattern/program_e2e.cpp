@@ -13,9 +13,11 @@ TEST(ProgramTest, HelpIsTheUsageOnStandardOutput) {
     EXPECT_EQ(outcome.diagnostics, "");
     EXPECT_TRUE(outcome.console.starts_with(
         "Usage: velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]\n"
+        "                      [--cut FILE [--cut-phi LIST] [--cut-origin ORIGIN]]\n"
         "                      RADIUS SLANT FREQUENCY\n"))
         << outcome.console;
-    for (const char* option : {"--unit", "--step", "--to", "--csv", "--json", "--help", "--version", "Exit status"})
+    for (const char* option : {"--unit", "--step", "--to", "--csv", "--json", "--cut FILE", "--cut-phi LIST",
+                               "--cut-origin ORIGIN", "phase-centre", "--help", "--version", "Exit status"})
         EXPECT_NE(outcome.console.find(option), std::string::npos) << option;
 }
 
