@@ -62,7 +62,7 @@ inline constexpr double kLeastOperand = 1e-4;
 inline constexpr double kGreatestOperand = 1e5;
 // A cut file's fields in all, the cuts times their angles: some 60 MB.
 inline constexpr double kMostCutLines = 1'000'000;
-// --cut-phi: a polar cut at phi holds the directions at phi + 180 too.
+// --cut-phi: the azimuths of one turn, [0, 360) degrees.
 inline constexpr double kFullTurn = 360;
 // --step: a finer step resolves nothing in a far field whose narrowest lobe
 // is some 1/ka >= 1e-3 rad wide. At the least ka the range allows, 2e-9,

@@ -30,7 +30,8 @@ std::string shortest(double value) {
     return text;
 }
 
-// "velmor-pattern 0.1 cut phi=45 deg: ..." without phi's part.
+// The header line from " deg:" on, the same for every cut: the horn, the
+// components, the directivity and the phase reference.
 std::string describeHorn(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern,
                          double originWavelengths) {
     const std::string unit(unitName(request.unit));
@@ -41,7 +42,7 @@ std::string describeHorn(const Request& request, const HornQuantities& horn, con
     text += " dBi, phase ref ";
     if (request.cut->origin == CutOrigin::aperture) return text + "aperture centre\n";
     appendFixed(text, originWavelengths * horn.wavelength, 4);
-    return text + " " + unit + " behind aperture (mean phase centre)\n";
+    return text + " " + unit + " behind aperture (phase centre)\n";
 }
 
 void appendField(std::string& line, double value) {
@@ -56,7 +57,7 @@ void appendField(std::string& line, double value) {
 
 void writeCutFile(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern,
                   double originWavelengths, TextSink& out) {
-    const AngleGrid grid = angleGrid(request.step.value, 180);
+    const AngleGrid grid = angleGrid(request.step.value, kLargestAngle);
     const std::int64_t half = grid.last;  // K
     const double scale = std::pow(10.0, pattern.directivityDb() / 20);  // sqrt(D)
     const std::string description = describeHorn(request, horn, pattern, originWavelengths);

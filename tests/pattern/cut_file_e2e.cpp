@@ -180,7 +180,7 @@ TEST(CutFileTest, ThePhaseCentreIsTheMeanOfThePlanes) {
     const std::vector<Cut> aperture = readCuts(readFile(dir.file("aperture.cut")));
     ASSERT_EQ(centre.size(), 2u);
     ASSERT_EQ(aperture.size(), 2u);
-    EXPECT_NE(centre[0].header.find(" behind aperture (mean phase centre)"), std::string::npos) << centre[0].header;
+    EXPECT_NE(centre[0].header.find(" behind aperture (phase centre)"), std::string::npos) << centre[0].header;
     EXPECT_NE(aperture[0].header.find("phase ref aperture centre"), std::string::npos) << aperture[0].header;
     for (int n = 0; n < 2; ++n) {
         EXPECT_EQ(centre[n].c, n == 0 ? 30 : 150);

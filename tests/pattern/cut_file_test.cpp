@@ -114,7 +114,7 @@ TEST(CutFileTest, ThePhaseCentreTurnsThePhases) {
     const double lambda = hornQuantities(2, 8, 10, LengthUnit::inch).wavelength;
     std::string d;
     appendFixed(d, 0.5 * lambda, 4);
-    EXPECT_TRUE(line.ends_with("phase ref " + d + " in behind aperture (mean phase centre)")) << line;
+    EXPECT_TRUE(line.ends_with("phase ref " + d + " in behind aperture (phase centre)")) << line;
     std::getline(text, line);  // the values
     for (int k = -3; k <= 3; ++k) {
         ASSERT_TRUE(std::getline(text, line));
