@@ -150,7 +150,7 @@ std::vector<std::string> csvFields(const std::string& line) {
     return fields;
 }
 
-// A millionth of a degree off the axis the cross-polar field is some
+// A ten-millionth of a degree off the axis the cross-polar field is some
 // -340 dB: small, not zero, and the CSV prints its level.
 TEST(NearTheAxisTest, TheCrossPolarLevelIsThereAndRight) {
     const Outcome csv = runPattern({"--csv", "--step", "1e-7", "--to", "3e-7", "2", "8", "10"});
