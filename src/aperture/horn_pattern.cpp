@@ -1,6 +1,7 @@
 #include "aperture/horn_pattern.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "aperture/aperture_field.hpp"
 
@@ -21,9 +22,20 @@ static std::complex<double> relative(std::complex<double> f, std::complex<double
     return {h * (re / norm), h * (im / norm)};
 }
 
+// h = (1 + cos theta) / 2 = sin^2((pi - theta) / 2). The first form loses
+// its relative digits beyond 90 degrees, every one of them within 1e-8 rad
+// of the back, where cos theta rounds to -1; the second keeps them, pi -
+// theta being exact there (Sterbenz), and is exactly 0 at the double pi,
+// which stands for 180 degrees.
+static double huygensFactor(double theta) {
+    if (theta <= std::numbers::pi / 2) return (1 + std::cos(theta)) / 2;
+    const double half = std::sin((std::numbers::pi - theta) / 2);
+    return half * half;
+}
+
 FarField HornPattern::at(double theta) const {
     const RadialIntegrals f = series_.at(ka_ * std::sin(theta));
-    const double huygens = (1 + std::cos(theta)) / 2;
+    const double huygens = huygensFactor(theta);
     return {relative(f.a - f.b, onAxis_, huygens), relative(f.a + f.b, onAxis_, huygens),
             relative(-f.b, onAxis_, huygens)};
 }

@@ -13,8 +13,11 @@
 // referred to the centre of the aperture.
 //
 // Accuracy: that of PatternSeries, 2e-14 of the on-axis field for ka up to
-// 40 and 5e-12 at ka = 1000. Exactly 1 on the axis in both planes, 0
-// cross-polar there, and 0 at theta = pi, where h vanishes.
+// 40 and 5e-12 at ka = 1000; the cross-polar field and h keep their
+// relative digits where they fall to zero, towards the axis and the back.
+// Exactly 1 on the axis in both planes, 0 cross-polar there, and 0 at
+// theta = pi (the double), where h vanishes; nowhere else exactly 0 but at
+// a true null.
 //
 // Cost: building, a few thousand Bessel calls for ka up to 40 (tens of
 // microseconds); each direction, one sincos and a Clenshaw sum of

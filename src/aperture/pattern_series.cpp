@@ -41,6 +41,15 @@ PatternSeries::PatternSeries(const ApertureField& field, double uMax)
         b_[k] = b * scale;
     }
     bAtZero_ = sum(-1).b;
+    // J2(x) = x^2/8 - x^4/96 + x^6/3072 - ..., and a2_i carries w_i t_i
+    // J2(chi t_i) e(t_i), so M_{2m+3} is the sum of a2_i t_i^(2m+2).
+    constexpr double kTaylorJ2[3] = {1.0 / 8, -1.0 / 96, 1.0 / 3072};
+    for (std::size_t i = 0; i < field.t.size(); ++i) {
+        const double t2 = field.t[i] * field.t[i];
+        double power = t2;
+        for (int m = 0; m < 3; ++m, power *= t2) bNearZero_[m] += field.a2[i] * power;
+    }
+    for (int m = 0; m < 3; ++m) bNearZero_[m] *= kTaylorJ2[m];
 }
 
 RadialIntegrals PatternSeries::sum(double y) const {
@@ -61,6 +70,10 @@ RadialIntegrals PatternSeries::sum(double y) const {
 RadialIntegrals PatternSeries::at(double u) const {
     const double x = u / uMax_;
     const RadialIntegrals s = sum(2 * x * x - 1);
+    if (u < kSmallU) {
+        const double u2 = u * u;
+        return {s.a, u2 * (bNearZero_[0] + u2 * (bNearZero_[1] + u2 * bNearZero_[2]))};
+    }
     return {s.a, s.b - bAtZero_};
 }
 

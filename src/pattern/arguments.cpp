@@ -31,6 +31,9 @@ enum OptionCode : int {
     kVersion,
     kEdgeAngle,
     kFOverD,
+    kCut,
+    kCutPhi,
+    kCutOrigin,
 };
 
 constexpr struct option kOptions[] = {
@@ -43,6 +46,9 @@ constexpr struct option kOptions[] = {
     {"version", no_argument, nullptr, kVersion},
     {"edge-angle", required_argument, nullptr, kEdgeAngle},
     {"f-over-d", required_argument, nullptr, kFOverD},
+    {"cut", required_argument, nullptr, kCut},
+    {"cut-phi", required_argument, nullptr, kCutPhi},
+    {"cut-origin", required_argument, nullptr, kCutOrigin},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -55,6 +61,21 @@ std::string_view optionName(int code) {
 }
 
 UsageError usageError(std::string_view what) { return {std::string(kDiagnosticPrefix) + std::string(what)}; }
+
+// getopt_long reports "--c", which begins --csv and --cut alike, as it
+// reports an unknown option: the options a long-option argument's name
+// begins, "--csv, --cut, ..." when there are two or more, else nothing.
+std::string candidates(std::string_view element) {
+    if (!element.starts_with("--")) return {};
+    const std::string_view name = element.substr(2, element.find('=') - 2);
+    std::string names;
+    int count = 0;
+    for (const struct option* known = kOptions; known->name != nullptr; ++known) {
+        if (!std::string_view(known->name).starts_with(name)) continue;
+        names += (count++ > 0 ? ", --" : "--") + std::string(known->name);
+    }
+    return count >= 2 ? names : std::string();
+}
 
 // "NAME 'text' is not a number", and the like, for a number that fails to
 // read; nothing when it reads.
@@ -75,6 +96,8 @@ std::variant<AngleArgument, UsageError> angleArgument(int code, std::string_view
     const NumberReading reading = readNumber(text);
     if (std::optional<UsageError> error = numberError(name, text, reading.error)) return *error;
     if (code == kStep && !(reading.value > 0)) return usageError(name + " " + quoteArgument(text) + " is not above zero");
+    if (code == kStep && !(reading.value >= kSmallestStep))
+        return usageError(name + " " + quoteArgument(text) + " is below 1e-9");
     if (code == kTo && !(reading.value > 0 && reading.value <= kLargestAngle))
         return usageError(name + " " + quoteArgument(text) + " is not in (0, 180]");
     return AngleArgument{text, reading.value};
@@ -134,11 +157,28 @@ std::variant<HornArgument, UsageError> hornArgument(std::string_view name, std::
     const NumberReading reading = readNumber(text);
     if (std::optional<UsageError> error = numberError(name, text, reading.error)) return *error;
     if (!(reading.value > 0)) return usageError(std::string(name) + " " + quoteArgument(text) + " is not above zero");
-    const std::optional<Real> real = readReal(text);
-    if (!real)
-        return usageError(std::string(name) + " " + quoteArgument(text) +
-                          " is beyond single precision, in which the table model reads it");
-    return HornArgument{text, reading.value, *real};
+    if (!(reading.value >= kLeastOperand && reading.value <= kGreatestOperand))
+        return usageError(std::string(name) + " " + quoteArgument(text) + " is not in [1e-4, 1e5]");
+    return HornArgument{text, reading.value, readReal(text).value()};
+}
+
+// --cut-phi: comma-separated degrees, each in [0, 360), none twice.
+std::variant<std::vector<double>, UsageError> cutAngles(std::string_view list) {
+    std::vector<double> angles;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view text = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::string name = "--cut-phi angle " + quoteArgument(text);
+        const NumberReading reading = readNumber(text);
+        if (std::optional<UsageError> error = numberError("--cut-phi angle", text, reading.error)) return *error;
+        if (!(reading.value >= 0 && reading.value < kFullTurn)) return usageError(name + " is not in [0, 360)");
+        for (const double earlier : angles) {
+            if (earlier == reading.value) return usageError(name + " is given twice");
+        }
+        angles.push_back(reading.value);
+        if (comma == std::string_view::npos) return angles;
+        start = comma + 1;
+    }
 }
 
 // The options and the operands, in the order given; "--" ends the options.
@@ -167,6 +207,8 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
     Request& request = result.request;
     bool csv = false, json = false;
     bool edgeAngle = false, fOverD = false;
+    CutRequest cut;
+    bool cutGiven = false, cutPhiGiven = false, cutOriginGiven = false;
     // optind = 0 makes glibc start afresh; a leading '-' returns operands in
     // place (no permuting, whatever POSIXLY_CORRECT says); ':' reports a
     // missing value apart from an unknown option. opterr = 0: no messages.
@@ -187,6 +229,8 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
             if (!optionName(::optopt).empty())
                 return usageError("option --" + std::string(optionName(::optopt)) + " takes no value: " +
                                   quoteArgument(element) + std::string(kSeeHelp));
+            if (const std::string names = candidates(element); !names.empty())
+                return usageError("option " + quoteArgument(element) + " is ambiguous: " + names + std::string(kSeeHelp));
             return usageError("unknown option " + quoteArgument(element) + std::string(kSeeHelp));
         case kUnit:
             if (value == "in") {
@@ -220,12 +264,55 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
             request.edge = std::get<EdgeArgument>(edge);
             break;
         }
+        case kCut:
+            if (value.empty()) return usageError("--cut '' names no file");
+            cut.path = value;
+            cutGiven = true;
+            break;
+        case kCutPhi: {
+            std::variant<std::vector<double>, UsageError> angles = cutAngles(value);
+            if (auto* error = std::get_if<UsageError>(&angles)) return std::move(*error);
+            cut.phiDeg = std::move(std::get<std::vector<double>>(angles));
+            cutPhiGiven = true;
+            break;
+        }
+        case kCutOrigin:
+            if (value == "aperture") {
+                cut.origin = CutOrigin::aperture;
+            } else if (value == "phase-centre") {
+                cut.origin = CutOrigin::phaseCentre;
+            } else {
+                return usageError("--cut-origin " + quoteArgument(value) + " is neither aperture nor phase-centre");
+            }
+            cutOriginGiven = true;
+            break;
         case kHelp: return ShowHelp{};
         case kVersion: return ShowVersion{};
         }
     }
     for (int i = ::optind; i < argc; ++i) result.operands.push_back(argv[i]);
+    if (!cutGiven && (cutPhiGiven || cutOriginGiven))
+        return usageError(std::string(cutPhiGiven ? "--cut-phi" : "--cut-origin") + " needs --cut FILE" +
+                          std::string(kSeeHelp));
+    if (cutGiven) request.cut = std::move(cut);
     return result;
+}
+
+// With --cut: each cut's angles, 2K + 1 for the K of the table's grid to
+// 180, and the lines of all the cuts together.
+std::optional<UsageError> cutSizeError(const Request& request) {
+    const double half = angleCount(request.step.value, kLargestAngle) - 1;  // K
+    if (half < 1)
+        return usageError("--cut at --step " + quoteArgument(request.step.text) +
+                          " gives each cut the axis alone: its step must be at most 180");
+    const double angles = 2 * half + 1;
+    const double lines = angles * static_cast<double>(request.cut->phiDeg.size());
+    if (!(lines > kMostCutLines)) return std::nullopt;
+    std::string what = "--cut at --step " + quoteArgument(request.step.text) + " gives ";
+    appendSignificant(what, static_cast<double>(request.cut->phiDeg.size()), 12);
+    what += request.cut->phiDeg.size() == 1 ? " cut of " : " cuts of ";
+    appendSignificant(what, angles, 12);
+    return usageError(what + " angles, more than 1000000 lines");
 }
 
 constexpr std::string_view kOperandNames[] = {"RADIUS", "SLANT", "FREQUENCY"};
@@ -255,6 +342,9 @@ Arguments parseArguments(int argc, const char* const argv[]) {
                            " gives ";
         appendSignificant(what, angles, 12);
         return usageError(what + " angles, more than 1000000");
+    }
+    if (request.cut) {
+        if (std::optional<UsageError> error = cutSizeError(request)) return std::move(*error);
     }
 
     if (std::optional<UsageError> error = operandCountError(operands)) return std::move(*error);

@@ -49,6 +49,12 @@ void appendShortest(std::string& out, float value) {
     out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
+void appendScientific(std::string& out, double value, int decimals) {
+    if (value == 0) value = 0;  // no "-0.000e+00"
+    char text[kLongestShortest];
+    out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, decimals).ptr);
+}
+
 void appendSignificant(std::string& out, double value, int digits) {
     char text[kLongestShortest];
     out.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr);

@@ -24,6 +24,12 @@ void appendPhase(std::string& out, double degrees, int decimals);
 void appendShortest(std::string& out, double value);
 void appendShortest(std::string& out, float value);
 
+// `value` in scientific notation with `decimals` digits after the point,
+// rounded to nearest, and an exponent of at least two digits
+// ("-1.23456789e+01", "4.90000000e-324"); zero, of either sign, without a
+// sign. Contract: finite, 0 <= decimals <= 17.
+void appendScientific(std::string& out, double value, int decimals);
+
 // `value` to `digits` significant digits, fixed or scientific as the value
 // needs ("1597.04", "4.83275e+77"). Contract: finite, 1 <= digits <= 17.
 void appendSignificant(std::string& out, double value, int digits);

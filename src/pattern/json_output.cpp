@@ -8,6 +8,7 @@
 
 #include "pattern/beamwidths.hpp"
 #include "pattern/decimal_text.hpp"
+#include "pattern/horn_notes.hpp"
 
 namespace pattern {
 
@@ -108,7 +109,7 @@ void reflectorMembers(std::string& out, const ReflectorValues& reflector, double
     const EdgeScan& scan = reflector.scan;
     if (!scan.scan) {
         member(out, "reflector", reflectorObject(reflector.rows.front(), edgeOf(scan.form, scan.values.front()),
-                                                 wavelength, false), true);
+                                                 wavelength, false));
         return;
     }
     out += "  \"reflector\": [\n";
@@ -119,7 +120,38 @@ void reflectorMembers(std::string& out, const ReflectorValues& reflector, double
     out += "  ],\n";
     member(out, "reflector_best_row", number(static_cast<double>(reflector.bestRow)));
     const Edge optimum = edgeOf(EdgeForm::angle, reflector.optimum.edgeAngle * (180 / std::numbers::pi));
-    member(out, "reflector_optimum", reflectorObject(reflector.optimum, optimum, wavelength, false), true);
+    member(out, "reflector_optimum", reflectorObject(reflector.optimum, optimum, wavelength, false));
+}
+
+// A JSON string of a text that needs no escape (horn_notes.hpp).
+void appendString(std::string& out, std::string_view text) {
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// The notes as an array, one object per line: its identifier, the keys of
+// the values it concerns and its text as one line. [] when there is none.
+std::string notesArray(const HornSummary& summary) {
+    const std::vector<Note> notes = hornNotes(summary, std::nullopt);
+    if (notes.empty()) return "[]";
+    std::string text = "[\n";
+    for (std::size_t n = 0; n < notes.size(); ++n) {
+        const Note& note = notes[n];
+        text += "    {\"id\": ";
+        appendString(text, note.id);
+        text += ", \"values\": [";
+        for (std::size_t i = 0; i < note.values.size(); ++i) {
+            if (i > 0) text += ", ";
+            appendString(text, note.values[i]);
+        }
+        std::string joined;
+        for (const std::string& line : note.lines) joined += (joined.empty() ? "" : " ") + line;
+        text += "], \"text\": ";
+        appendString(text, joined);
+        text += n + 1 < notes.size() ? "},\n" : "}\n";
+    }
+    return text + "  ]";
 }
 
 }  // namespace
@@ -148,8 +180,9 @@ void writeJson(const HornSummary& summary, TextSink& out) {
     member(text, "phase_center", planes(integrated, horn.wavelength));
     member(text, "phase_center_wavelengths", planes(integrated, 1));
     member(text, "cross_polar_peak_db", number(integrated.crossPolarPeakDb));
-    member(text, "cross_polar_peak_angle_deg", number(integrated.crossPolarPeakAngleDeg), !summary.reflector);
+    member(text, "cross_polar_peak_angle_deg", number(integrated.crossPolarPeakAngleDeg));
     if (summary.reflector) reflectorMembers(text, *summary.reflector, horn.wavelength);
+    member(text, "notes", notesArray(summary), true);
     text += "}\n";
     out.put(text);
 }

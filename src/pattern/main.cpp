@@ -4,9 +4,13 @@
 // The one place that meets the process: the arguments come in, standard
 // output and standard error go out, and the exit status is chosen:
 //   0  the output was written;
-//   1  standard output could not be written (a full disc, a closed pipe,
-//      a file-size limit), or the run failed for want of memory;
+//   1  standard output or the cut file could not be written (a full disc,
+//      a closed pipe, a file-size limit, no permission), or the run failed
+//      for want of memory;
 //   2  a usage error: one line on standard error, nothing on standard output.
+//
+// The cut file is written first, whole or not at all (FileOutput), so that a
+// run whose cut file fails writes nothing on standard output.
 
 #include <csignal>
 #include <cstring>
@@ -20,9 +24,13 @@
 #include "pattern/arguments.hpp"
 #include "pattern/buffered_output.hpp"
 #include "pattern/csv_output.hpp"
+#include "pattern/cut_file.hpp"
+#include "pattern/file_output.hpp"
 #include "pattern/horn_summary.hpp"
+#include "pattern/integrated_values.hpp"
 #include "pattern/json_output.hpp"
 #include "pattern/reflector_csv.hpp"
+#include "pattern/quoted_argument.hpp"
 #include "pattern/report_output.hpp"
 #include "pattern/usage_text.hpp"
 
@@ -39,15 +47,28 @@ int fail(const std::string& line, int status) {
     return status;
 }
 
-int fail(const char* what, const char* detail, int status) {
+int fail(const std::string& what, const char* detail, int status) {
     return fail(std::string(pattern::kDiagnosticPrefix) + what + detail, status);
 }
 
-void writeOutput(const pattern::Request& request, pattern::TextSink& out) {
+// The polar cuts, to the file --cut names. Throws OutputFailure.
+void writeCuts(const pattern::Request& request, const pattern::HornQuantities& horn,
+               const aperture::HornPattern& hornPattern) {
     using namespace pattern;
-    const HornQuantities horn =
-        hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit);
-    const aperture::HornPattern hornPattern(horn.ka, horn.s);
+    double origin = 0;
+    if (request.cut->origin == CutOrigin::phaseCentre) {
+        const IntegratedValues integrated = integratedValues(hornPattern);
+        origin = cutOriginWavelengths(CutOrigin::phaseCentre, integrated.phaseCentre[0].wavelengths,
+                                      integrated.phaseCentre[1].wavelengths);
+    }
+    FileOutput file{std::string(request.cut->path)};
+    writeCutFile(request, horn, hornPattern, origin, file);
+    file.commit();
+}
+
+void writeOutput(const pattern::Request& request, const pattern::HornQuantities& horn,
+                 const aperture::HornPattern& hornPattern, pattern::TextSink& out) {
+    using namespace pattern;
     const AngleGrid grid = angleGrid(request.step.value, request.to.value);
     switch (request.format) {
     case OutputFormat::csv:
@@ -70,7 +91,19 @@ int run(int argc, const char* const argv[]) {
         } else if (std::holds_alternative<ShowVersion>(arguments)) {
             out.put(versionText());
         } else {
-            writeOutput(std::get<Request>(arguments), out);
+            const Request& request = std::get<Request>(arguments);
+            const HornQuantities horn =
+                hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit);
+            const aperture::HornPattern hornPattern(horn.ka, horn.s);
+            if (request.cut) {
+                try {
+                    writeCuts(request, horn, hornPattern);
+                } catch (const OutputFailure& failure) {
+                    return fail("cannot write " + quoteArgument(request.cut->path) + ": ", std::strerror(failure.error),
+                                kOutputFailed);
+                }
+            }
+            writeOutput(request, horn, hornPattern, out);
         }
         out.flush();
     } catch (const OutputFailure& failure) {

@@ -7,8 +7,8 @@
 #include "fixed_field/render_fixed.hpp"
 #include "pattern/beamwidths.hpp"
 #include "pattern/decimal_text.hpp"
+#include "pattern/horn_notes.hpp"
 #include "pattern/pattern_row.hpp"
-#include "pattern/report_notes.hpp"
 
 namespace pattern {
 
@@ -238,11 +238,19 @@ void reflectorSections(std::string& out, const HornSummary& summary) {
     reflectorSection(out, summary, *summary.reflector);
 }
 
+// Each note a paragraph: its first line after "- ", the others indented to
+// follow it.
 void notesSection(std::string& out, const HornSummary& summary, const AngleGrid& grid) {
-    const std::vector<std::string> notes = reportNotes(summary, grid.angle(grid.last));
+    const std::vector<Note> notes = hornNotes(summary, grid.angle(grid.last));
     if (notes.empty()) return;
     out += "Notes\n";
-    for (const std::string& note : notes) out += note;
+    for (const Note& note : notes) {
+        for (std::size_t i = 0; i < note.lines.size(); ++i) {
+            out += i == 0 ? "- " : "  ";
+            out += note.lines[i];
+            out += '\n';
+        }
+    }
     out += '\n';
 }
 

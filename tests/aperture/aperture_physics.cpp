@@ -82,6 +82,28 @@ TEST_P(AgainstTheSlowReference, DirectivityBeamEdgesAndPhaseCentres) {
     }
 }
 
+// Towards the axis the cross-polar field falls like u^2 while the on-axis
+// field stays: at u = 1e-8 it is some -340 dB. It keeps its relative
+// accuracy there, on either side of the switch to B's Taylor series at
+// kSmallU (u = 0.01), and the co-polar fields keep their absolute accuracy
+// and with it their levels and phases, which are all but 0.
+TEST_P(AgainstTheSlowReference, FieldsNearTheAxis) {
+    // Of |X|: the rule's rounding below kSmallU, the series' (pattern_series.hpp) above.
+    constexpr double kTaylorTolerance = 1e-12;
+    constexpr double kSeriesTolerance = 2e-10;
+    for (const double u : {1e-12, 1e-9, 1e-6, 1e-3, 0.0099, 0.0101, 0.05}) {
+        const double theta = std::asin(u / GetParam().ka);
+        const farfield::FarField fast = pattern.at(theta);
+        const slow::Fields slow = slow::fields(reference, theta);
+        const double tolerance = u < aperture::kSmallU ? kTaylorTolerance : kSeriesTolerance;
+        EXPECT_LT(std::abs(fast.cross - slow.cross), tolerance * std::abs(slow.cross)) << "u " << u;
+        EXPECT_LT(std::abs(fast.e - slow.e), kFieldTolerance) << "u " << u;
+        EXPECT_LT(std::abs(fast.h - slow.h), kFieldTolerance) << "u " << u;
+        EXPECT_LT(std::abs(std::arg(fast.e) - std::arg(slow.e)), kFieldTolerance) << "u " << u;
+        EXPECT_LT(std::abs(std::arg(fast.h) - std::arg(slow.h)), kFieldTolerance) << "u " << u;
+    }
+}
+
 TEST_P(AgainstTheSlowReference, CrossPolarPeak) {
     const farfield::CrossPolarPeak fast = farfield::crossPolarPeak(pattern);
     const slow::Peak slow = slow::crossPolarPeak(reference);

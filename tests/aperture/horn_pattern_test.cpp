@@ -56,6 +56,26 @@ TEST(HornPattern, ExactOnTheAxisAndStraightBehind) {
     }
 }
 
+// Near the back the pattern mirrors the front: sin theta, and with it u and
+// F(u), is the same at pi - e and at e, and the Huygens factor cos^2(theta/2)
+// goes from cos^2(e/2) to sin^2(e/2). So P(pi - e) = tan^2(e/2) P(e), down to
+// the last representable angle before pi, where 1 + cos theta would have
+// rounded to 0.
+TEST(HornPattern, NearTheBackTheHuygensFactorKeepsItsDigits) {
+    const aperture::HornPattern pattern(10.6, 0.21);
+    for (const double e : {1.0, 1e-3, 1e-8, 1e-11, 1e-14}) {
+        const farfield::FarField back = pattern.at(slow::kPi - e), front = pattern.at(e);
+        const double ratio = std::tan(e / 2) * std::tan(e / 2);
+        // The angle pi - e is known to 3.4e-16 (its rounding, and the double
+        // pi is 1.2e-16 short of pi); h, and for the cross-polar field u^2
+        // too, each take twice that, relative to e.
+        const double tolerance = 1e-12 + 4 * 3.4e-16 / e;
+        EXPECT_LT(std::abs(back.e - ratio * front.e), tolerance * std::abs(back.e)) << "e " << e;
+        EXPECT_LT(std::abs(back.h - ratio * front.h), tolerance * std::abs(back.h)) << "e " << e;
+        EXPECT_LT(std::abs(back.cross - ratio * front.cross), tolerance * std::abs(back.cross)) << "e " << e;
+    }
+}
+
 // 10 log10((ka)^2 eta) with eta from Lommel's integrals at S = 0: the
 // in-phase TE11 aperture has 0.7736 dB less gain than a uniform one
 // (GAINLOSS starts at 0.774).

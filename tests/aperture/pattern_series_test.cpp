@@ -56,4 +56,19 @@ TEST(PatternSeries, OnTheAxisBVanishesExactly) {
     }
 }
 
+// Towards the axis B falls like u^2 and the series' absolute error would
+// swamp it; below kSmallU its Taylor series keeps the relative digits of the
+// direct sum, whose J2 is that series at every node there.
+TEST(PatternSeries, NearTheAxisBKeepsItsRelativeDigits) {
+    for (const Horn& horn : kHorns) {
+        const aperture::ApertureField field = aperture::sampleAperture(horn.s, aperture::radialNodes(horn.uMax, horn.s));
+        const aperture::PatternSeries series(field, horn.uMax);
+        for (const double u : {1e-150, 1e-9, 1e-5, 1e-3, 0.0099}) {
+            if (u > horn.uMax) continue;
+            const std::complex<double> direct = aperture::radialIntegrals(field, u).b;
+            EXPECT_LT(std::abs(series.at(u).b - direct), 1e-14 * std::abs(direct)) << "uMax " << horn.uMax << " u " << u;
+        }
+    }
+}
+
 }  // namespace

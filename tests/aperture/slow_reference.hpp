@@ -89,13 +89,15 @@ struct Fields {
 };
 
 // P_E, P_H and X at theta (radians), as the formulas read:
-//     P_E = h F_E(u) / F_E(0),  P_H = h F_H(u) / F_H(0),  X = h (F_E - F_H) / 2 / F_E(0).
+//     P_E = h F_E(u) / F_E(0),  P_H = h F_H(u) / F_H(0),  X = h (F_E - F_H) / 2 / F_E(0),
+// X written as -h B / F_E(0), which it is: the difference of F_E and F_H
+// would cancel B's digits near the axis, where B ~ u^2 and F_E ~ F_H ~ A(0).
 inline Fields fields(const Horn& horn, double theta) {
     const double u = horn.ka * std::sin(theta);
     const double huygens = (1 + std::cos(theta)) / 2;
     const Complex a = integralA(horn, u), b = integralB(horn, u);
     const Complex fe = a - b, fh = a + b;
-    return {huygens * fe / horn.fe0, huygens * fh / horn.fh0, huygens * (fe - fh) / 2.0 / horn.fe0};
+    return {huygens * fe / horn.fe0, huygens * fh / horn.fh0, -huygens * b / horn.fe0};
 }
 
 inline Complex copolar(const Horn& horn, bool ePlane, double theta) {

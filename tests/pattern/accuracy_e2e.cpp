@@ -142,4 +142,73 @@ INSTANTIATE_TEST_SUITE_P(
                     Horn{"cm", "2", "5000", "10"},           // ka 4.19, S 0.00013
                     Horn{"in", "6.575", "23.48", "10"}));    // ka 35.0, S 0.780
 
+// The CSV's fields of one line.
+std::vector<std::string> csvFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    return fields;
+}
+
+// A ten-millionth of a degree off the axis the cross-polar field is some
+// -340 dB: small, not zero, and the CSV prints its level.
+TEST(NearTheAxisTest, TheCrossPolarLevelIsThereAndRight) {
+    const Outcome csv = runPattern({"--csv", "--step", "1e-7", "--to", "3e-7", "2", "8", "10"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.diagnostics;
+    const double lambda = 299792458 / 10e9 / 0.0254;
+    const slow::Horn horn = slow::referenceHorn(2 * std::numbers::pi * 2 / lambda, 2.0 * 2 / (2 * lambda * 8));
+    std::istringstream lines(csv.console);
+    std::string line;
+    std::getline(lines, line);  // the header
+    for (int row = 0; row <= 3; ++row) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::vector<std::string> fields = csvFields(line);
+        ASSERT_EQ(fields.size(), 6u) << line;
+        EXPECT_EQ(fields[1] + fields[2] + fields[4] + fields[5], "0.00000.00000.0000.000") << line;
+        if (row == 0) {
+            EXPECT_EQ(fields[3], "-inf") << line;
+            continue;
+        }
+        const double expected = slow::levelDb(slow::fields(horn, row * 1e-7 / kDegrees).cross);
+        EXPECT_LT(expected, -320);
+        EXPECT_NEAR(std::strtod(fields[3].c_str(), nullptr), expected, kLevelTolerance) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+// -inf is exactly zero power and nan the phase of an exactly zero field:
+// the cross-polar field on the axis and every field at 180 degrees, and
+// nowhere else, however close to the axis or to the back.
+TEST(ZeroPowerTest, OnlyOnTheAxisAndStraightBack) {
+    const std::vector<std::vector<std::string>> grids = {
+        {"--step", "0.25", "--to", "180"},
+        {"--step", "1e-9", "--to", "1e-8"},
+        {"--step", "179.9999999", "--to", "180"},
+        {"--step", "179.999999999", "--to", "179.999999999"},
+    };
+    for (const Horn& horn : {Horn{"in", "2", "8", "10"}, Horn{"cm", "7", "9", "12"}, Horn{"cm", "1e-4", "1e5", "1e-4"},
+                             Horn{"in", "300", "400", "2"}}) {
+        for (const std::vector<std::string>& grid : grids) {
+            std::vector<std::string> arguments = {"--csv"};
+            arguments.insert(arguments.end(), grid.begin(), grid.end());
+            const Outcome csv = runPattern(withHorn(horn, arguments));
+            ASSERT_EQ(csv.exitCode, 0) << csv.diagnostics;
+            std::istringstream lines(csv.console);
+            std::string line;
+            std::getline(lines, line);  // the header
+            while (std::getline(lines, line)) {
+                const std::vector<std::string> fields = csvFields(line);
+                ASSERT_EQ(fields.size(), 6u) << line;
+                const double theta = std::strtod(fields[0].c_str(), nullptr);
+                const bool back = theta == 180, axis = theta == 0;
+                for (int column = 1; column <= 5; ++column) {
+                    const bool zero = back || (axis && column == 3);
+                    const std::string expected = column <= 3 ? "-inf" : "nan";
+                    EXPECT_EQ(fields[column] == expected, zero) << line << " of " << horn.radius << " " << grid[1];
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

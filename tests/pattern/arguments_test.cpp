@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A value after '=' or as the next argument; shortened names.
         GoodForm{{"--step=0.5", "2", "8", "10"}, 0.5, 90, in, report},
         GoodForm{{"--step", "0.5", "2", "8", "10"}, 0.5, 90, in, report},
-        GoodForm{{"--st", "0.5", "--t=45", "--u", "cm", "--c", "2", "8", "10"}, 0.5, 45, cm, csv},
+        GoodForm{{"--st", "0.5", "--t=45", "--u", "cm", "--cs", "2", "8", "10"}, 0.5, 45, cm, csv},
         GoodForm{{"--unit=in", "--json", "2", "8", "10"}, 1, 90, in, json},
         // Options among and after the operands.
         GoodForm{{"2", "--step", "0.5", "8", "10"}, 0.5, 90, in, report},
@@ -97,7 +97,53 @@ INSTANTIATE_TEST_SUITE_P(
         // Exponents, points at either end, the edges of the ranges.
         GoodForm{{"--step", "1e-1", "--to", "180", "2.", "8e0", ".1e2"}, 0.1, 180, in, report},
         GoodForm{{"--step", "0.00009", "--to", "89.99991", "2", "8", "10"}, 0.00009, 89.99991, in, report},
-        GoodForm{{"--step", "1000", "--to", "1e-300", "2", "8", "10"}, 1000, 1e-300, in, report}));
+        GoodForm{{"--step", "1000", "--to", "1e-300", "2", "8", "10"}, 1000, 1e-300, in, report},
+        GoodForm{{"--step", "1e-9", "--to", "1e-4", "2", "8", "10"}, 1e-9, 1e-4, in, report}));
+
+TEST(ArgumentsTest, NoCutFileUnlessAsked) { EXPECT_FALSE(request({"2", "8", "10"}).cut); }
+
+struct CutForm {
+    std::vector<std::string> arguments;
+    std::string_view path;
+    std::vector<double> phiDeg;
+    CutOrigin origin;
+};
+
+void PrintTo(const CutForm& form, std::ostream* out) { PrintTo(BadArguments{form.arguments, ""}, out); }
+
+class CutFormTest : public testing::TestWithParam<CutForm> {};
+
+TEST_P(CutFormTest, ReadsAsMeant) {
+    const Request r = request(GetParam().arguments);
+    ASSERT_TRUE(r.cut);
+    EXPECT_EQ(r.cut->path, GetParam().path);
+    EXPECT_EQ(r.cut->phiDeg, GetParam().phiDeg);
+    EXPECT_EQ(r.cut->origin, GetParam().origin);
+}
+
+constexpr CutOrigin aperture = CutOrigin::aperture, phaseCentre = CutOrigin::phaseCentre;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CutFormTest,
+    testing::Values(
+        // The defaults: the principal planes and the diagonal, from the aperture centre.
+        CutForm{{"--cut", "horn.cut", "2", "8", "10"}, "horn.cut", {0, 45, 90}, aperture},
+        // --cut-phi and --cut-origin before or after --cut; shortened; given twice, the last.
+        CutForm{{"--cut-phi", "90,0", "--cut=a b", "2", "8", "10"}, "a b", {90, 0}, aperture},
+        CutForm{{"--cut-o", "phase-centre", "--cut-p=359.5", "--cut", "x", "2", "8", "10"}, "x", {359.5}, phaseCentre},
+        CutForm{{"--cut", "x", "--cut", "y", "--cut-phi", "1", "--cut-phi", "2,3", "--cut-origin", "phase-centre",
+                 "--cut-origin", "aperture", "2", "8", "10"},
+                "y",
+                {2, 3},
+                aperture},
+        // A FILE that looks like a number or an option is a file.
+        CutForm{{"--cut", "-1", "2", "8", "10"}, "-1", {0, 45, 90}, aperture},
+        CutForm{{"--cut=--csv", "2", "8", "10"}, "--csv", {0, 45, 90}, aperture},
+        // The ends: 0 and just below 360; a step of 180 gives three angles a cut.
+        CutForm{{"--cut", "x", "--cut-phi", "0,359.999", "--step", "180", "2", "8", "10"}, "x", {0, 359.999},
+                aperture},
+        // 2 cuts of 360001 angles: 720002 lines.
+        CutForm{{"--cut", "x", "--cut-phi", "0,90", "--step", "0.001", "2", "8", "10"}, "x", {0, 90}, aperture}));
 
 struct EdgeCase {
     std::vector<std::string> arguments;
@@ -195,6 +241,15 @@ TEST(ArgumentsTest, TheLargestKaAndTheMostAnglesAreAllowed) {
     EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"--step", "0.00018", "--to", "180", "2", "8", "10"})));
     EXPECT_TRUE(std::holds_alternative<Request>(parse({"--step", "0.00018", "--to", "179.99982", "2", "8", "10"})));
     // 1000001 and 1000000 angles.
+}
+
+TEST(ArgumentsTest, TheEndsOfTheRangeServedAreAllowed) {
+    for (const std::vector<std::string>& ends : std::vector<std::vector<std::string>>{
+             {"1e-4", "1e5", "1e-4"}, {"1e-4", "1.0001e-4", "1e5"}, {"99999.9", "1e5", "1e-4"},
+             {"--unit", "cm", "1e-4", "1e5", "1e-4"}}) {
+        const Arguments parsed = parse(ends);
+        EXPECT_TRUE(std::holds_alternative<Request>(parsed)) << std::get<UsageError>(parsed).line;
+    }
 }
 
 }  // namespace

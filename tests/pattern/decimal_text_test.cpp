@@ -95,5 +95,34 @@ TEST(SignificantTest, FixedOrScientificAsTheValueNeeds) {
     EXPECT_EQ(out, "1597.04 4.83275e+77");
 }
 
+struct Scientific {
+    double value;
+    int decimals;
+    std::string_view text;
+};
+
+void PrintTo(const Scientific& scientific, std::ostream* out) {
+    *out << scientific.value << " to " << scientific.decimals;
+}
+
+class ScientificTest : public testing::TestWithParam<Scientific> {};
+
+TEST_P(ScientificTest, Prints) {
+    std::string out = "<";  // appended to, not replaced
+    appendScientific(out, GetParam().value, GetParam().decimals);
+    EXPECT_EQ(out.front(), '<');
+    EXPECT_EQ(out.substr(1), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScientificTest,
+    testing::Values(Scientific{31.622776601683793, 8, "3.16227766e+01"}, Scientific{-12.5, 8, "-1.25000000e+01"},
+                    // Zero has no sign; a tiny value keeps its own.
+                    Scientific{0.0, 8, "0.00000000e+00"}, Scientific{-0.0, 8, "0.00000000e+00"},
+                    Scientific{-1e-300, 2, "-1.00e-300"}, Scientific{4.9406564584124654e-324, 8, "4.94065646e-324"},
+                    // Rounded to nearest: 0.125 is exact, a tie, and goes to even.
+                    Scientific{0.125, 1, "1.2e-01"}, Scientific{9.999999999, 8, "1.00000000e+01"},
+                    Scientific{-std::numeric_limits<double>::max(), 17, "-1.79769313486231571e+308"}));
+
 }  // namespace
 }  // namespace pattern

@@ -1,5 +1,6 @@
 // The JSON object on fixed values: key order, shortest numbers of float and
-// double, null for what does not exist or is not finite, no negative zero.
+// double, null for what does not exist or is not finite, no negative zero,
+// and the notes.
 
 #include "pattern/json_output.hpp"
 
@@ -33,8 +34,33 @@ TEST(JsonOutputTest, EveryKeyInOrderWithNullsWhereNoValueExists) {
               "  \"phase_center\": {\"e\": 0, \"h\": null},\n"
               "  \"phase_center_wavelengths\": {\"e\": 0, \"h\": null},\n"
               "  \"cross_polar_peak_db\": null,\n"
-              "  \"cross_polar_peak_angle_deg\": 0\n"
+              "  \"cross_polar_peak_angle_deg\": 0,\n"
+              "  \"notes\": [\n"
+              "    {\"id\": \"pattern_point_beyond_ka\", \"values\": [\"beamwidth_deg.table.3db_h\"], \"text\": \"No "
+              "table 3 dB H-plane beamwidth: its pattern point u = 2.0377 lies beyond ka = 2.0944, where sin(theta) = "
+              "u / ka has no angle.\"},\n"
+              "    {\"id\": \"pattern_point_beyond_ka\", \"values\": [\"beamwidth_deg.table.10db_h\"], \"text\": \"No "
+              "table 10 dB H-plane beamwidth: its pattern point u = 3.5191 lies beyond ka = 2.0944, where sin(theta) "
+              "= u / ka has no angle.\"},\n"
+              "    {\"id\": \"level_not_reached\", \"values\": [\"beamwidth_deg.integrated.10db_e\", "
+              "\"phase_center.e\", \"phase_center_wavelengths.e\"], \"text\": \"The E-plane pattern stays above -10 "
+              "dB up to 90 deg: it has no integrated 10 dB beamwidth, and its phase centre is fitted from 0 to 90 "
+              "deg.\"},\n"
+              "    {\"id\": \"no_phase_center\", \"values\": [\"phase_center.h\", \"phase_center_wavelengths.h\"], "
+              "\"text\": \"No H-plane phase centre: fewer than two fit points, one each 0.1 deg, lie within its 10 dB "
+              "angle.\"}\n"
+              "  ]\n"
               "}\n");
+}
+
+TEST(JsonOutputTest, NotesAreAnEmptyArrayWhenThereIsNothingToSay) {
+    HornSummary summary = sampleSummary();
+    summary.table.beamwidth[1] = summary.table.beamwidth[3] = 20;
+    for (auto& width : summary.integrated.beamwidthDeg) width = 20;
+    summary.integrated.phaseCentre[1].wavelengths = 0.1;
+    StringSink out;
+    writeJson(summary, out);
+    EXPECT_TRUE(out.text().ends_with("  \"cross_polar_peak_angle_deg\": 0,\n  \"notes\": []\n}\n")) << out.text();
 }
 
 TEST(JsonOutputTest, PhaseCentresInTheUnitAreWavelengthsTimesLambda) {
@@ -71,9 +97,9 @@ std::string jsonOf(const ReflectorValues& reflector) {
     return out.text();
 }
 
-TEST(JsonOutputTest, OneReflectorIsOneObjectAfterTheCrossPolarPeak) {
+TEST(JsonOutputTest, OneReflectorIsOneObjectBetweenTheCrossPolarPeakAndTheNotes) {
     const std::string json = jsonOf(sampleReflector(EdgeForm::fOverD, false));
-    EXPECT_TRUE(json.ends_with("  \"cross_polar_peak_angle_deg\": 0,\n"
+    EXPECT_NE(json.find("  \"cross_polar_peak_angle_deg\": 0,\n"
                                "  \"reflector\": {\n"
                                "    \"edge_angle_deg\": 90,\n"
                                "    \"f_over_d\": 0.25,\n"
@@ -86,8 +112,9 @@ TEST(JsonOutputTest, OneReflectorIsOneObjectAfterTheCrossPolarPeak) {
                                "    \"focus_behind_aperture\": -1.875,\n"
                                "    \"edge_taper_e_db\": -12.5,\n"
                                "    \"edge_taper_h_db\": 0\n"
-                               "  }\n"
-                               "}\n"))
+                               "  },\n"
+                               "  \"notes\": ["),
+              std::string::npos)
         << json;
 }
 
@@ -100,7 +127,7 @@ TEST(JsonOutputTest, AScanIsAnArrayOfRowsTheBestRowAndTheOptimum) {
                ", \"focus_behind_aperture\": -1.875, \"edge_taper_e_db\": -12.5, \"edge_taper_h_db\": 0}";
     };
     // The scanned angles as given; f/D from them.
-    EXPECT_TRUE(json.ends_with("  \"cross_polar_peak_angle_deg\": 0,\n"
+    EXPECT_NE(json.find("  \"cross_polar_peak_angle_deg\": 0,\n"
                                "  \"reflector\": [\n"
                                "    " + row("60", "0.43301270189221935", "0.5", "0.25") + ",\n" +
                                "    " + row("70.5", "0.3537418180289238", "0.75", "0.375") + ",\n" +
@@ -119,8 +146,9 @@ TEST(JsonOutputTest, AScanIsAnArrayOfRowsTheBestRowAndTheOptimum) {
                                "    \"focus_behind_aperture\": -1.875,\n"
                                "    \"edge_taper_e_db\": -12.5,\n"
                                "    \"edge_taper_h_db\": 0\n"
-                               "  }\n"
-                               "}\n"))
+                               "  },\n"
+                               "  \"notes\": ["),
+              std::string::npos)
         << json;
 }
 

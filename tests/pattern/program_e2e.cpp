@@ -14,10 +14,12 @@ TEST(ProgramTest, HelpIsTheUsageOnStandardOutput) {
     EXPECT_TRUE(outcome.console.starts_with(
         "Usage: velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]\n"
         "                      [--edge-angle DEG | --f-over-d X]\n"
+        "                      [--cut FILE [--cut-phi LIST] [--cut-origin ORIGIN]]\n"
         "                      RADIUS SLANT FREQUENCY\n"))
         << outcome.console;
     for (const char* option : {"--unit", "--step", "--to", "--csv", "--json", "--edge-angle", "--f-over-d",
-                               "START:STOP:STEP", "--help", "--version", "Exit status"})
+                               "START:STOP:STEP", "--cut FILE", "--cut-phi LIST", "--cut-origin ORIGIN",
+                               "phase-centre", "--help", "--version", "Exit status"})
         EXPECT_NE(outcome.console.find(option), std::string::npos) << option;
 }
 

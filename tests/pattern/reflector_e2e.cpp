@@ -11,7 +11,8 @@ namespace {
 const std::string kPython = "/usr/bin/python3";
 
 // Reads the object on standard input and prints what it finds of the
-// reflector, or fails: the keys in order, every value a number, the
+// reflector, or fails: the reflector's keys last but for the notes, its
+// keys in order, every value a number, the
 // efficiencies fractions whose product is the aperture efficiency, and for
 // a scan the best row and an optimum no lower than any row.
 const std::string kCheck = R"(
@@ -34,11 +35,11 @@ top = json.loads(sys.stdin.read(), object_pairs_hook=dict, parse_constant=refuse
 keys = list(top)
 reflector = top["reflector"]
 if isinstance(reflector, dict):
-    assert keys[-1] == "reflector", keys
+    assert keys[-2:] == ["reflector", "notes"], keys
     check(reflector)
     print("one", reflector["edge_angle_deg"], reflector["f_over_d"])
 else:
-    assert keys[-3:] == ["reflector", "reflector_best_row", "reflector_optimum"], keys
+    assert keys[-4:] == ["reflector", "reflector_best_row", "reflector_optimum", "notes"], keys
     for row in reflector:
         check(row)
     check(top["reflector_optimum"])

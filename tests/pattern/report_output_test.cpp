@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "aperture/horn_pattern.hpp"
-#include "pattern/report_notes.hpp"
+#include "pattern/horn_notes.hpp"
 #include "pattern/summary_fixture.hpp"
 
 namespace pattern {
@@ -65,50 +65,83 @@ relative to the axis, referred to the centre of the aperture
 )");
 }
 
-bool hasNote(const std::vector<std::string>& notes, std::string_view start) {
-    for (const std::string& note : notes) {
-        if (note.starts_with(start)) return true;
+// The identifiers of the notes, in order.
+std::vector<std::string_view> ids(const std::vector<Note>& notes) {
+    std::vector<std::string_view> all;
+    for (const Note& note : notes) all.push_back(note.id);
+    return all;
+}
+
+bool hasNote(const std::vector<Note>& notes, std::string_view id) {
+    for (const Note& note : notes) {
+        if (note.id == id) return true;
     }
     return false;
 }
 
-TEST(ReportNotesTest, TheTablesEndsAndTheRim) {
+TEST(HornNotesTest, TheTablesEndsAndTheRim) {
     HornSummary summary = sampleSummary();
     const struct {
         double s;
-        double lastAngle;
+        std::optional<double> lastAngle;
         bool gain, beamwidths, rim;
     } cases[] = {
         {0.72, 60, false, false, false},
         {0.7200001, 60.001, false, true, true},
         {0.8, 90, false, true, true},
         {0.8000001, 180, true, true, true},
+        {0.8000001, std::nullopt, true, true, false},  // no table: the JSON object
     };
     for (const auto& c : cases) {
         summary.horn.s = c.s;
-        const std::vector<std::string> notes = reportNotes(summary, c.lastAngle);
-        EXPECT_EQ(hasNote(notes, "- S is above 0.8,"), c.gain) << c.s;
-        EXPECT_EQ(hasNote(notes, "- S is above 0.72,"), c.beamwidths) << c.s;
-        EXPECT_EQ(hasNote(notes, "- Beyond about 60 deg"), c.rim) << c.lastAngle;
+        const std::vector<Note> notes = hornNotes(summary, c.lastAngle);
+        EXPECT_EQ(hasNote(notes, "s_beyond_gain_table"), c.gain) << c.s;
+        EXPECT_EQ(hasNote(notes, "s_beyond_beamwidth_tables"), c.beamwidths) << c.s;
+        EXPECT_EQ(hasNote(notes, "rim_diffraction"), c.rim) << c.lastAngle.value_or(-1);
     }
 }
 
-TEST(ReportNotesTest, NoneForAHornInEveryRange) {
+// Each note names the JSON values it concerns, so that a script reading a
+// value can tell whether a note qualifies it.
+TEST(HornNotesTest, EachNamesTheValuesItConcerns) {
+    HornSummary summary = sampleSummary();
+    summary.horn.s = 0.9;
+    const std::vector<Note> notes = hornNotes(summary, 90);
+    ASSERT_EQ(ids(notes), (std::vector<std::string_view>{"s_beyond_gain_table", "s_beyond_beamwidth_tables",
+                                                         "pattern_point_beyond_ka", "pattern_point_beyond_ka",
+                                                         "level_not_reached", "no_phase_center", "rim_diffraction"}));
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(notes[0].values, Keys{"gain_db"});
+    EXPECT_EQ(notes[1].values, (Keys{"beamwidth_deg.table.3db_e", "beamwidth_deg.table.3db_h",
+                                     "beamwidth_deg.table.10db_e", "beamwidth_deg.table.10db_h"}));
+    EXPECT_EQ(notes[2].values, Keys{"beamwidth_deg.table.3db_h"});
+    EXPECT_EQ(notes[3].values, Keys{"beamwidth_deg.table.10db_h"});
+    // No 10 dB angle: the phase centre is fitted to 90 degrees instead.
+    EXPECT_EQ(notes[4].values,
+              (Keys{"beamwidth_deg.integrated.10db_e", "phase_center.e", "phase_center_wavelengths.e"}));
+    EXPECT_EQ(notes[5].values, (Keys{"phase_center.h", "phase_center_wavelengths.h"}));
+    EXPECT_EQ(notes[6].values, Keys{});
+}
+
+TEST(HornNotesTest, NoneForAHornInEveryRange) {
     HornSummary summary = sampleSummary();
     summary.table.beamwidth[1] = summary.table.beamwidth[3] = 20;
     for (auto& width : summary.integrated.beamwidthDeg) width = 20;
     summary.integrated.phaseCentre[1].wavelengths = 0.1;
-    EXPECT_TRUE(reportNotes(summary, 60).empty());
+    EXPECT_TRUE(hornNotes(summary, 60).empty());
+    EXPECT_TRUE(hornNotes(summary, std::nullopt).empty());
 }
 
-TEST(ReportNotesTest, EachLineFitsEighty) {
+// A note's lines go into the report behind "- " or two blanks, and into the
+// JSON object joined: each fits the report's 80 columns, and none holds a
+// character a JSON string would have to escape.
+TEST(HornNotesTest, EachLineFitsEightyAndNeedsNoEscape) {
     HornSummary summary = sampleSummary();
     summary.horn.s = 0.9;
-    for (const std::string& note : reportNotes(summary, 90)) {
-        for (std::size_t start = 0, end; start < note.size(); start = end + 1) {
-            end = note.find('\n', start);
-            ASSERT_NE(end, std::string::npos) << note;
-            EXPECT_LE(end - start, 80u) << note;
+    for (const Note& note : hornNotes(summary, 90)) {
+        for (const std::string& line : note.lines) {
+            EXPECT_LE(line.size() + 2, 80u) << line;
+            for (const char c : line) EXPECT_TRUE(c >= 0x20 && c < 0x7F && c != '"' && c != '\\') << line;
         }
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The notes on one horn's values: where the horn lies outside the range in
+// which velmor's table model holds (docs/model.md), where the integrated
+// pattern has no value to give, and where aperture integration itself stops
+// being a good guide. The report prints their text; the JSON object gives
+// each with an identifier and the keys of the values it concerns, for a
+// script to test.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pattern/horn_summary.hpp"
+
+namespace pattern {
+
+inline constexpr double kGainTableEnd = 0.8;        // GAINLOSS: S from 0 to 0.80
+inline constexpr double kBeamwidthTableEnd = 0.72;  // U3DBE to U10DBH: S from 0 to 0.72
+// Aperture integration is good over the main beam and the first sidelobes;
+// beyond about 60 degrees the diffraction at the rim, which it leaves out,
+// matters.
+inline constexpr double kRimDiffractionFromDeg = 60;
+
+struct Note {
+    // Stable, one per kind of note:
+    //   s_beyond_gain_table        the table gain is extrapolated
+    //   s_beyond_beamwidth_tables  the table beamwidths are extrapolated
+    //   pattern_point_beyond_ka    a table beamwidth has no angle (NaN)
+    //   level_not_reached          an integrated beamwidth does not exist
+    //   no_phase_center            a plane's phase centre does not exist
+    //   rim_diffraction            the pattern table reaches beyond 60 deg
+    std::string_view id;
+    // The values it concerns, as the JSON object's keys, nested keys joined
+    // by '.' ("beamwidth_deg.table.3db_e"); none for the pattern table.
+    std::vector<std::string> values;
+    // Its text, in the lines the report wraps it in, each without a line end.
+    // Identifiers, keys and text are printable ASCII without a quote or a
+    // backslash, so that each is a JSON string as it stands.
+    std::vector<std::string> lines;
+};
+
+// In the report's order. lastAngleDeg is the pattern table's last angle, or
+// nothing where there is no table (the JSON object). Nothing when the horn
+// lies in every range and the table stops at kRimDiffractionFromDeg.
+std::vector<Note> hornNotes(const HornSummary& summary, std::optional<double> lastAngleDeg);
+
+}  // namespace pattern
