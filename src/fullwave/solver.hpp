@@ -1,0 +1,98 @@
+#pragma once
+// The full-wave solution of a body of revolution: a horn fed by its guide,
+// or a body in a plane wave. What the program calls.
+//
+//     HornSolver solver(body, highestFrequencyHz);   // the cut, once
+//     HornSolution s = solver.solve(frequencyHz);     // per frequency
+//
+// Frequency-independent work (the cut at the band's highest frequency, the
+// elements and basis, the sheet's place and coefficients, the quadrature
+// rules) is done once in the constructor; solve() fills, factorises and
+// radiates. Settings pick the density and the equation: the combined-field
+// equation where the surface encloses the metal (thick walls), the
+// electric-field equation where it has a free edge (thin walls).
+
+#include <complex>
+#include <stdexcept>
+
+#include <Eigen/Dense>
+
+#include "fullwave/body.hpp"
+#include "fullwave/horn_far_field.hpp"
+#include "fullwave/mesh.hpp"
+#include "fullwave/operators.hpp"
+
+namespace fullwave {
+
+inline constexpr double kSpeedOfLight = 299792458.0;  // m/s
+
+enum class Equation { automatic, electric, combined };
+
+struct SolverSettings {
+    // Segments per wavelength at the highest frequency: the default is the
+    // smallest density that passes the self-convergence test
+    // (tests/fullwave/convergence_physics.cpp).
+    double perWavelength = 20;
+    Equation equation = Equation::automatic;
+    // Weight of the electric equation in the combined one: 0.5 weighs the
+    // two equally (their entries have the same scale with x = eta J).
+    double alpha = 0.5;
+    int threads = 2;
+    PairOrders orders{};
+};
+
+// The size of a problem before any work: what the program may refuse.
+struct ProblemSize {
+    int segments;
+    int unknowns;
+    double matrixBytes;   // one complex double matrix, 16 N^2
+    double workingBytes;  // at the peak: one matrix per fill worker and the LU
+};
+ProblemSize problemSize(const Surface& surface, double highestFrequencyHz, const SolverSettings& settings = {});
+
+struct HornSolution {
+    double frequencyHz;
+    int unknowns;
+    std::complex<double> s11;  // TE11 reflection in the port plane
+    double incidentPower, reflectedPower, radiatedPower;  // eta = 1, order m = +1
+    // (radiated + reflected) / incident - 1: zero for a lossless horn.
+    double powerBalance;
+    HornFarField pattern;
+    Eigen::VectorXcd currents;  // x = eta J on the walls, by the mesh's unknowns
+};
+
+class HornSolver {
+public:
+    HornSolver(const HornBody& body, double highestFrequencyHz, const SolverSettings& settings = {});
+    HornSolution solve(double frequencyHz) const;
+
+    const Mesh& walls() const { return walls_; }
+    const Mesh& sheet() const { return sheet_; }
+    double sheetPlane() const { return plane_; }
+    double alpha() const { return alpha_; }
+
+private:
+    HornBody body_;
+    SolverSettings settings_;
+    double alpha_;
+    Mesh walls_, sheet_;
+    double plane_;
+    Eigen::VectorXcd sheetCurrents_;
+};
+
+// One frequency, cut at that frequency.
+HornSolution solveHorn(const HornBody& body, double frequencyHz, const SolverSettings& settings = {});
+
+// A body in the plane wave E = x_hat exp(-j kappa z) (unit amplitude,
+// travelling along +z). The physical scattered far field is
+//     E_theta = 2 F_theta cos phi,   E_phi = 2 j F_phi sin phi
+// times exp(-j kappa r) / r, from the m = +1 part's F of `field`.
+struct ScatteringSolution {
+    Mesh mesh;
+    Eigen::VectorXcd currents;
+    FarFieldInterpolant field;
+    double alpha;
+};
+ScatteringSolution solveScattering(const Surface& surface, double kappa, const SolverSettings& settings = {});
+
+}  // namespace fullwave
