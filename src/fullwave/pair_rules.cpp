@@ -70,7 +70,7 @@ double segmentDistance(const Element& p, const Element& q) {
 
 const std::vector<PairPoint>& pairRule(const Element& p, const Element& q, bool isSelf,
                                        const PairOrders& orders) {
-    // kind: 0 self, 1 touching, 2 near, 3 middle, 4 far; a and b the corner.
+    // kind: 0 self, 1 touching, 2 near, 3 middle, 4 far, 5 distant; a and b the corner.
     int kind, a = 0, b = 0, n;
     if (isSelf) {
         kind = 0;
@@ -83,8 +83,8 @@ const std::vector<PairPoint>& pairRule(const Element& p, const Element& q, bool 
         n = orders.singular;
     } else {
         const double ratio = segmentDistance(p, q) / std::max(p.length, q.length);
-        kind = ratio < kNearDistance ? 2 : ratio < kMiddleDistance ? 3 : 4;
-        n = kind == 2 ? orders.nearOrder : kind == 3 ? orders.middleOrder : orders.farOrder;
+        kind = ratio < kNearDistance ? 2 : ratio < kMiddleDistance ? 3 : ratio < kFarDistance ? 4 : 5;
+        n = kind == 2 ? orders.nearOrder : kind == 3 ? orders.middleOrder : kind == 4 ? orders.farOrder : orders.distantOrder;
     }
     using Key = std::tuple<int, int, int, int>;
     static std::map<Key, std::vector<PairPoint>> rules;

@@ -36,16 +36,19 @@ struct PairPoint {
 };
 
 struct PairOrders {
-    int singular = 7;  // per direction, in each Duffy triangle
-    int nearOrder = 7;
-    int middleOrder = 5;
+    int singular = 5;  // per direction, in each Duffy triangle
+    int nearOrder = 6;
+    int middleOrder = 4;
     int farOrder = 3;
+    int distantOrder = 2;
 };
 
 // Segments closer than this many lengths of the longer use the near rule,
-// closer than kMiddleDistance the middle rule, and the far rule beyond.
+// closer than kMiddleDistance the middle rule, closer than kFarDistance the
+// far rule, and the distant rule beyond.
 inline constexpr double kNearDistance = 1;
 inline constexpr double kMiddleDistance = 3;
+inline constexpr double kFarDistance = 8;
 
 // The rule for the test segment p and the source segment q; same when they
 // are one segment. The returned rule lives as long as the program.

@@ -16,7 +16,10 @@ constexpr double kPi = std::numbers::pi;
 
 // The trapezoid's error exp(-N psi_s) below 1e-11 needs N psi_s >= 25.
 constexpr double kTrapezoidDecay = 26;
-// Points beyond 2 kappa sqrt(rho rho') for the oscillation of exp(-j kappa R).
+// Points beyond kappa sqrt(rho rho') for the oscillation of exp(-j kappa R):
+// as a function of psi it has harmonics up to about kappa sqrt(rho rho')
+// (R = 2 sqrt(rho rho') sin(psi / 2) at worst), and past that they fall
+// like Bessel functions beyond their turning point.
 constexpr int kOscillationMargin = 12;
 // Gauss points per graded interval: with the singularity a factor kGrading
 // from the interval, the Bernstein ellipse parameter is about 3 and ten
@@ -36,6 +39,25 @@ const numerics::Quadrature& gaussRule(int n) {
 }
 
 namespace {
+
+// sin(pi j / n), j = 0..n/2, for the trapezoid's n points round the ring:
+// sin(psi_j / 2) without a call per point. Built on first use, per n.
+const std::vector<double>& halfSines(int n) {
+    constexpr int kLargest = 4096;
+    static std::array<std::vector<double>, kLargest / 2 + 1> tables;
+    static std::array<std::once_flag, kLargest / 2 + 1> built;
+    if (n > kLargest) {
+        thread_local std::vector<double> large;
+        large.resize(n / 2 + 1);
+        for (int j = 0; j <= n / 2; ++j) large[j] = std::sin(kPi * j / n);
+        return large;
+    }
+    std::call_once(built[n / 2], [n] {
+        tables[n / 2].resize(n / 2 + 1);
+        for (int j = 0; j <= n / 2; ++j) tables[n / 2][j] = std::sin(kPi * j / n);
+    });
+    return tables[n / 2];
+}
 
 struct Accumulator {
     double d2, s2, kappa;
@@ -68,7 +90,7 @@ RingMoments ringMoments(Point observation, Point source, double kappa) {
     Accumulator acc{dr * dr + dz * dz, 4 * product, kappa};
     const double root = std::sqrt(product);
     const double singular = product > 0 ? 2 * std::asinh(std::sqrt(acc.d2) / (2 * root)) : HUGE_VAL;
-    const int oscillation = static_cast<int>(std::ceil(2 * kappa * root)) + kOscillationMargin;
+    const int oscillation = static_cast<int>(std::ceil(kappa * root)) + kOscillationMargin;
 
     if (singular >= kTrapezoidFrom) {
         // N points round the ring, N even; the integrand is even in psi, so
@@ -76,11 +98,11 @@ RingMoments ringMoments(Point observation, Point source, double kappa) {
         const int decay = singular == HUGE_VAL ? 0 : static_cast<int>(std::ceil(kTrapezoidDecay / singular));
         int n = std::max(oscillation, decay);
         n += n % 2;
-        const double step = 2 * kPi / n;
         const double w = kPi / n;
+        const std::vector<double>& sines = halfSines(n);
         acc.add(0, w);
         acc.add(1, w);
-        for (int j = 1; j < n / 2; ++j) acc.add(std::sin(j * step / 2), 2 * w);
+        for (int j = 1; j < n / 2; ++j) acc.add(sines[j], 2 * w);
         return acc.sum;
     }
     double lower = 0, upper = singular;

@@ -51,6 +51,8 @@ HornSolver::HornSolver(const HornBody& body, double highestFrequencyHz, const So
 
 HornSolution HornSolver::solve(double frequencyHz) const {
     const double kappa = wavenumber(frequencyHz);
+    // Before any work: the port can read nothing from a guide below cut-off.
+    if (kappa * body_.feed.radius <= kChi11) throw std::invalid_argument("TE11 is cut off in the feed guide");
     const Operator op = makeOperator(kappa, alpha_, settings_);
     const Eigen::MatrixXcd z = systemMatrix(walls_, op);
     const Eigen::VectorXcd b = -(couplingMatrix(walls_, sheet_, op) * sheetCurrents_);

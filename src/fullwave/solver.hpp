@@ -32,7 +32,7 @@ struct SolverSettings {
     // Segments per wavelength at the highest frequency: the default is the
     // smallest density that passes the self-convergence test
     // (tests/fullwave/convergence_physics.cpp).
-    double perWavelength = 20;
+    double perWavelength = 12;
     Equation equation = Equation::automatic;
     // Weight of the electric equation in the combined one: 0.5 weighs the
     // two equally (their entries have the same scale with x = eta J).
