@@ -9,8 +9,8 @@
 // l = kappa R + 3 (kappa R)^(1/3) + kBandMargin (J_l(x) falls like
 // exp(-(l - x)^1.5 ...) past its turning point). Sampling N = 2L + 1
 // equally spaced directions on the full circle and taking their discrete
-// Fourier transform therefore interpolates the field exactly to rounding;
-// tests/fullwave/far_field_test checks it against direct evaluation.
+// Fourier transform therefore interpolates the field to 1e-10 of its peak
+// (tests/fullwave/far_field_test checks it against direct evaluation).
 //
 // Cost: N direct evaluations to build (radiation.hpp), O(N^2) for the
 // transform; each direction then costs one Horner sum of N terms

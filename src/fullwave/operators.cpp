@@ -115,11 +115,22 @@ void fillPairs(Eigen::MatrixXcd& z, const std::vector<Element>& tests, const std
         const Element& e = tests[p];
         const Element& f = sources[q];
         const bool self = square && p == q;
-        const std::vector<PairPoint>& rule = pairRule(e, f, self, op.orders);
+        const PairRule& rule = pairRule(e, f, self, op.orders);
         Block forward, backward;
         const double lengths = e.length * f.length;
-        for (const PairPoint& point : rule) {
-            const RingMoments m = ringMoments(at(e, point.u), at(f, point.v), op.kappa);
+        for (const PairPoint& point : rule.points) {
+            const Point p = at(e, point.u), q = at(f, point.v);
+            // The separation from the rule's exact offsets where the points
+            // nearly meet (pair_rules.hpp).
+            double dr = p.r - q.r, dz = p.z - q.z;
+            if (rule.kind == PairKind::self) {
+                dr = point.du * (e.b.r - e.a.r);
+                dz = point.du * (e.b.z - e.a.z);
+            } else if (rule.kind == PairKind::touching) {
+                dr = point.du * (e.b.r - e.a.r) - point.dv * (f.b.r - f.a.r);
+                dz = point.du * (e.b.z - e.a.z) - point.dv * (f.b.z - f.a.z);
+            }
+            const RingMoments m = ringMoments(p.r, q.r, dr, dz, op.kappa);
             const double w = point.w * lengths;
             addPoint(forward, e, f, point.u, point.v, w, m, op);
             if (both && !self) addPoint(backward, f, e, point.v, point.u, w, m, op);

@@ -26,6 +26,7 @@ constexpr int kOscillationMargin = 12;
 // points give 3^-20 = 3e-10.
 constexpr int kGradedPoints = 10;
 constexpr int kLargestRule = 512;
+constexpr double kSmallestSeparation = 1e-15;
 
 }  // namespace
 
@@ -85,11 +86,15 @@ struct Accumulator {
 }  // namespace
 
 RingMoments ringMoments(Point observation, Point source, double kappa) {
-    const double dr = observation.r - source.r, dz = observation.z - source.z;
-    const double product = observation.r * source.r;
+    return ringMoments(observation.r, source.r, observation.r - source.r, observation.z - source.z, kappa);
+}
+
+RingMoments ringMoments(double rho, double rhoSource, double dr, double dz, double kappa) {
+    const double product = rho * rhoSource;
     Accumulator acc{dr * dr + dz * dz, 4 * product, kappa};
     const double root = std::sqrt(product);
-    const double singular = product > 0 ? 2 * std::asinh(std::sqrt(acc.d2) / (2 * root)) : HUGE_VAL;
+    const double singular =
+        product > 0 ? std::max(2 * std::asinh(std::sqrt(acc.d2) / (2 * root)), kSmallestSeparation) : HUGE_VAL;
     const int oscillation = static_cast<int>(std::ceil(kappa * root)) + kOscillationMargin;
 
     if (singular >= kTrapezoidFrom) {

@@ -52,6 +52,12 @@ inline constexpr double kGrading = 4;
 
 RingMoments ringMoments(Point observation, Point source, double kappa);
 
+// The same with the separation in the (rho, z) plane given: dr = rho - rho',
+// dz = z - z', for points so close that their coordinates no longer carry
+// it. A separation of zero is taken as 1e-15 of the radius: the caller's
+// rules never ask for it, and it must not hang.
+RingMoments ringMoments(double rho, double rhoSource, double dr, double dz, double kappa);
+
 // The n-point Gauss-Legendre rule on [0, 1] (1 <= n <= 512), built on
 // first use and kept: the solver's rules all come from here.
 const numerics::Quadrature& gaussRule(int n);
