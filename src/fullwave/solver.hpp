@@ -11,6 +11,13 @@
 // radiates. Settings pick the density and the equation: the combined-field
 // equation where the surface encloses the metal (thick walls), the
 // electric-field equation where it has a free edge (thin walls).
+//
+// Cost per frequency, N unknowns (about two per segment): the fill,
+// O(N^2) ring integrals split over the workers, dominates up to N of a few
+// thousand; the LU is (8/3) N^3 real flops; the far field costs one
+// radiation integral per interpolant sample (about 2 kappa R + 40). The
+// validation horn at the default density: N = 258, about 0.1 s on two
+// idle cores (bench/fullwave_bench.cpp).
 
 #include <complex>
 #include <stdexcept>
