@@ -134,8 +134,8 @@ TEST(MieSphere, BistaticFarFieldInBothPlanes) {
 }
 
 // The first interior resonance of the sphere at order 1, j1(ka) = 0 (the
-// TE101 cavity mode), shifted by the discretisation: the smallest singular
-// value of the EFIE matrix near it. There the EFIE current takes on a
+// TE101 cavity mode), shifted by the discretisation: where the EFIE
+// matrix's reciprocal condition number (the LU's estimate) dips near it. There the EFIE current takes on a
 // large, arbitrary share of the cavity mode's current and its far field
 // goes wrong (0.6 dB and 4 degrees on this sphere), while the CFIE matrix
 // stays well conditioned and its far field meets the series.
@@ -143,9 +143,7 @@ TEST(MieSphere, CombinedFieldHoldsAtAnInteriorResonance) {
     const fullwave::Surface surface = sphere(48);
     const fullwave::Mesh mesh = fullwave::buildMesh(fullwave::segment(surface, 1, 1e-6));
     const auto smallest = [&](double ka, double alpha) {
-        const Eigen::MatrixXcd z = fullwave::systemMatrix(mesh, {ka, alpha});
-        const Eigen::VectorXd s = z.jacobiSvd().singularValues();
-        return s[s.size() - 1] / s[0];
+        return fullwave::systemMatrix(mesh, {ka, alpha}).partialPivLu().rcond();
     };
     // Golden-section search for the EFIE's resonance near 4.4934.
     double lo = 4.30, hi = 4.60;
@@ -162,9 +160,9 @@ TEST(MieSphere, CombinedFieldHoldsAtAnInteriorResonance) {
     const double resonance = (lo + hi) / 2;
     EXPECT_NEAR(resonance, 4.4934, 0.1);
     const double efie = smallest(resonance, 1), cfie = smallest(resonance, 0.5);
-    EXPECT_LT(efie, 1e-4);
+    EXPECT_LT(efie, 1e-5);
     EXPECT_GT(cfie, 1e-3);
-    EXPECT_GT(cfie / efie, 1e3);
+    EXPECT_GT(cfie / efie, 1e2);
 
     // There the two equations' currents part, and the CFIE's far field
     // still meets the series.
