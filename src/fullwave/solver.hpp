@@ -70,7 +70,12 @@ struct HornSolution {
 
 class HornSolver {
 public:
+    // Throws std::invalid_argument when the cut has no node on the feed
+    // guide's wall between short and port.
     HornSolver(const HornBody& body, double highestFrequencyHz, const SolverSettings& settings = {});
+    // A frequency above the constructor's is solved on a cut coarser than
+    // the settings ask. Throws std::invalid_argument when TE11 is cut off
+    // in the guide at this frequency.
     HornSolution solve(double frequencyHz) const;
 
     const Mesh& walls() const { return walls_; }
