@@ -48,6 +48,18 @@ struct Surface {
     std::vector<Path> paths;
 };
 
+// True when no path has a free edge: every path runs pole to pole or is a
+// closed loop, so the surface encloses the metal (the combined-field case).
+inline bool encloses(const Surface& surface) {
+    for (const Path& path : surface.paths) {
+        const Point& first = path.corners.front();
+        const Point& last = path.corners.back();
+        const bool loop = first.r == last.r && first.z == last.z;
+        if (!loop && (first.r > 0 || last.r > 0)) return false;
+    }
+    return true;
+}
+
 // A horn and its feed.
 struct HornBody {
     Surface surface;

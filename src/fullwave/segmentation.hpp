@@ -36,10 +36,10 @@
 
 namespace fullwave {
 
-// Twenty segments a wavelength (lambda/20), the usual starting density
-// for piecewise-linear currents; the solver's convergence study may
-// revise it.
-inline constexpr double kDefaultPerWavelength = 20;
+// Twelve segments a wavelength: the smallest density at which doubling it
+// moves no figure of the validation horn by more than the self-convergence
+// test allows (tests/fullwave/convergence_physics.cpp).
+inline constexpr double kDefaultPerWavelength = 12;
 
 struct SegmentOptions {
     int leastPerPiece = 2;      // at least 1; 2 gives every piece a node inside it

@@ -1,5 +1,6 @@
 #pragma once
-// J0 and J2 of a real argument x >= 0, the two orders the TE11 field needs.
+// J0 and J2 of a real argument x >= 0, the two orders the TE11 field needs,
+// and J0, J1, J2 together for the far field of a current of order m = 1.
 //
 // J0 and J1 come from the C library's j0 and j1 (POSIX), a few tens of
 // nanoseconds each and accurate to a few units in the last place; a
@@ -28,6 +29,27 @@ inline BesselJ0J2 besselJ0J2(double x) {
         return {j0, x2 * (1.0 / 8 - x2 * (1.0 / 96 - x2 / 3072))};
     }
     return {j0, 2 * ::j1(x) / x - j0};
+}
+
+struct BesselJ012 {
+    double j0;
+    double j1;
+    double j2;
+};
+
+// J0, J1 and J2 of any real x: J0 and J2 are even, J1 odd; J2 as in
+// besselJ0J2, with the same accuracy.
+inline BesselJ012 besselJ012(double x) {
+    const double ax = x < 0 ? -x : x;
+    const double j0 = ::j0(ax), j1 = ::j1(ax);
+    double j2;
+    if (ax < kSeriesBelow) {
+        const double x2 = ax * ax;
+        j2 = x2 * (1.0 / 8 - x2 * (1.0 / 96 - x2 / 3072));
+    } else {
+        j2 = 2 * j1 / ax - j0;
+    }
+    return {j0, x < 0 ? -j1 : j1, j2};
 }
 
 }  // namespace numerics

@@ -1,15 +1,18 @@
 #pragma once
 // Zeros of J1 and of its derivative: the cut-offs k_c a of the circular
-// guide's modes of azimuthal order 1.
+// guide's modes of azimuthal order 1, TE1n at the zeros of J1' and TM1n at
+// those of J1. Each is the double nearest the zero.
 
 namespace numerics {
 
-// First zero of J1'(x) = J0(x) - J1(x)/x: TE11, the guide's lowest mode.
-// 1.841184 to seven figures.
-inline constexpr double kJ1PrimeFirstZero = 1.8411837813406593;
-// First zero of J1: TM11, the next mode of order 1. 3.831706 to seven figures.
-inline constexpr double kJ1FirstZero = 3.8317059702075123;
-// Second zero of J1': TE12. 5.331443 to seven figures.
-inline constexpr double kJ1PrimeSecondZero = 5.3314427735250326;
+// TE11, TE12, TE13, TE14.
+inline constexpr double kJ1PrimeZeros[] = {1.8411837813406593, 5.3314427735250326, 8.536316366346286,
+                                           11.706004902592064};
+// TM11, TM12, TM13.
+inline constexpr double kJ1Zeros[] = {3.8317059702075123, 7.0155866698156187, 10.173468135062722};
+
+// TE11, the guide's lowest mode, and TM11, the next of order 1.
+inline constexpr double kJ1PrimeFirstZero = kJ1PrimeZeros[0];
+inline constexpr double kJ1FirstZero = kJ1Zeros[0];
 
 }  // namespace numerics

@@ -42,12 +42,12 @@ TEST(ProblemSize, NamesTheSizeOfAHornFarTooLarge) {
         const char* message;
     };
     const Case cases[] = {
-        // Some 790 wavelengths of outline at 20 a wavelength.
+        // Some 790 wavelengths of outline at 12 a wavelength.
         {"an aperture of 100 wavelengths", {100, 500, 30, 10, 3},
-         "the problem is too large: 15793 segments, about 31586 unknowns and a 15.9628 GB matrix, beyond the "
+         "the problem is too large: 9479 segments, about 18958 unknowns and a 5.75049 GB matrix, beyond the "
          "1.07374 GB (8192 unknowns) the solver takes"},
         {"an aperture of 1e200 wavelengths", {1e200, 3e200, 1e198, 1e198, 1e197},
-         "the problem is too large: 1.3268e+202 segments, about 2.6536e+202 unknowns and a matrix of more than "
+         "the problem is too large: 7.96079e+201 segments, about 1.59216e+202 unknowns and a matrix of more than "
          "1e+308 bytes, beyond the 1.07374 GB (8192 unknowns) the solver takes"},
     };
     for (const Case& c : cases) {

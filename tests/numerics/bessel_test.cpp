@@ -59,3 +59,18 @@ TEST(BesselJ0J2, AgreesWithTheGeneralRoutineUpToTwenty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BesselJ012, MatchesTheGeneralRoutineWithParity) {
+    for (double x : {0.0, 1e-8, 0.005, 0.5, 1.8411837813406593, 7.3, 19.9}) {
+        for (double sign : {1.0, -1.0}) {
+            const numerics::BesselJ012 j = numerics::besselJ012(sign * x);
+            EXPECT_NEAR(j.j0, std::cyl_bessel_j(0, x), 3e-16) << x;
+            EXPECT_NEAR(j.j1, sign * std::cyl_bessel_j(1, x), 3e-16) << x;
+            EXPECT_NEAR(j.j2, std::cyl_bessel_j(2, x), 3e-16) << x;
+        }
+    }
+}
+
+}  // namespace

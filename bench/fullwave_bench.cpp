@@ -1,0 +1,124 @@
+// The full-wave solver on the stored validation horn (aperture radius
+// 45 mm, slant length 150 mm, guide radius 12.5 mm and 30 mm long, walls
+// 3 mm; docs/validation.md) at 10 GHz and the default density, part by
+// part and as a whole: the cut and the sheet (once per horn), the matrix
+// fill (both workers), the LU factorisation, the far field (samples,
+// interpolant, directivity) and the report's pattern every 0.1 degree from
+// 0 to 180; and a 21-frequency band from 9 to 11 GHz cut once at 11 GHz.
+//
+// Plain IEEE double, as velmor-pattern runs its physics.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "minimum_statistic.hpp"
+#include "fullwave/feed.hpp"
+#include "fullwave/operators.hpp"
+#include "fullwave/solver.hpp"
+#include "numerics/speed_of_light.hpp"
+
+namespace {
+
+constexpr double kMm = 1e-3;
+constexpr double kFrequency = 10e9;
+constexpr int kPatternAngles = 1801;  // 0 to 180 degrees in steps of 0.1
+
+fullwave::HornBody validationHorn() {
+    return {{{fullwave::Path{{{0, -133.343 * kMm},
+                              {12.5 * kMm, -133.343 * kMm},
+                              {12.5 * kMm, -103.343 * kMm},
+                              {45 * kMm, 0},
+                              {48.145 * kMm, 0},
+                              {15.5 * kMm, -103.804 * kMm},
+                              {15.5 * kMm, -136.343 * kMm},
+                              {0, -136.343 * kMm}}}}},
+            {12.5 * kMm, -133.343 * kMm, -103.343 * kMm}};
+}
+
+double kappa(double frequency) { return 2 * std::numbers::pi * frequency / numerics::kSpeedOfLight; }
+
+// The pattern table: levels and phases of the three fields at every angle.
+double patternTable(const fullwave::HornFarField& pattern) {
+    double sum = 0;
+    for (int k = 0; k < kPatternAngles; ++k) {
+        const farfield::FarField f = pattern.at(k * 0.1 * std::numbers::pi / 180);
+        sum += std::log10(std::norm(f.e)) + std::log10(std::norm(f.h)) + std::log10(std::norm(f.cross)) +
+               std::arg(f.e) + std::arg(f.h);
+    }
+    return sum;
+}
+
+void setup(benchmark::State& state) {
+    for (auto _ : state) {
+        fullwave::HornSolver solver(validationHorn(), kFrequency);
+        benchmark::DoNotOptimize(solver);
+    }
+}
+BENCHMARK(setup)->Name("fullwave/setup")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+void fill(benchmark::State& state) {
+    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const fullwave::Operator op{kappa(kFrequency), solver.alpha()};
+    for (auto _ : state) {
+        Eigen::MatrixXcd z = fullwave::systemMatrix(solver.walls(), op);
+        Eigen::MatrixXcd c = fullwave::couplingMatrix(solver.walls(), solver.sheet(), op);
+        benchmark::DoNotOptimize(z.data());
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.counters["unknowns"] = solver.walls().unknowns;
+}
+BENCHMARK(fill)->Name("fullwave/fill")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+void factorise(benchmark::State& state) {
+    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const Eigen::MatrixXcd z = fullwave::systemMatrix(solver.walls(), {kappa(kFrequency), solver.alpha()});
+    for (auto _ : state) {
+        Eigen::PartialPivLU<Eigen::MatrixXcd> lu(z);
+        benchmark::DoNotOptimize(lu.matrixLU().data());
+    }
+}
+BENCHMARK(factorise)->Name("fullwave/lu")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+void farField(benchmark::State& state) {
+    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const fullwave::HornSolution s = solver.solve(kFrequency);
+    const Eigen::VectorXcd sheet = fullwave::sheetCurrents(solver.sheet(), validationHorn().feed);
+    const fullwave::Currents sources[] = {{&solver.walls(), &s.currents}, {&solver.sheet(), &sheet}};
+    for (auto _ : state) {
+        fullwave::HornFarField pattern{fullwave::FarFieldInterpolant(sources, kappa(kFrequency))};
+        benchmark::DoNotOptimize(pattern.directivityDb());
+    }
+}
+BENCHMARK(farField)->Name("fullwave/far-field")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+void table(benchmark::State& state) {
+    const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
+    for (auto _ : state) benchmark::DoNotOptimize(patternTable(s.pattern));
+    state.SetItemsProcessed(state.iterations() * kPatternAngles);
+}
+BENCHMARK(table)->Name("fullwave/pattern-1801")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+// What the program does for one horn at one frequency: everything.
+void wholeHorn(benchmark::State& state) {
+    for (auto _ : state) {
+        const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
+        benchmark::DoNotOptimize(patternTable(s.pattern));
+    }
+}
+BENCHMARK(wholeHorn)->Name("fullwave/whole-horn")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+void band(benchmark::State& state) {
+    for (auto _ : state) {
+        const fullwave::HornSolver solver(validationHorn(), 11e9);
+        for (int i = 0; i <= 20; ++i) {
+            const fullwave::HornSolution s = solver.solve(9e9 + i * 0.1e9);
+            benchmark::DoNotOptimize(patternTable(s.pattern));
+        }
+    }
+}
+BENCHMARK(band)->Name("fullwave/band-21")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+}  // namespace
