@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "numerics/speed_of_light.hpp"
+
 namespace pattern {
 
 std::string_view unitName(LengthUnit unit) { return unit == LengthUnit::inch ? "in" : "cm"; }
@@ -12,7 +14,7 @@ static constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 HornQuantities hornQuantities(double radius, double slant, double frequencyGHz, LengthUnit unit) {
     const double metresPerUnit = unit == LengthUnit::inch ? kMetresPerInch : kMetresPerCentimetre;
-    const double wavelength = kSpeedOfLight / (frequencyGHz * kHertzPerGHz) / metresPerUnit;
+    const double wavelength = numerics::kSpeedOfLight / (frequencyGHz * kHertzPerGHz) / metresPerUnit;
     const double radiusInWavelengths = radius / wavelength;
     const double sine = radius / slant;  // of the flare half-angle
     return {
