@@ -16,9 +16,10 @@ order, here exp(i phi). The y-polarised horn's field is the sum of the
 m = +1 and m = -1 solutions, which mirror each other, so one two-dimensional
 run gives the whole three-dimensional field. The walls are staircased on the
 grid: MEEP does no subpixel smoothing for metals (it is switched off here),
-and a grid point is metal when it lies inside the wall's outline grown by
-half a pixel, so that every surface rounds to its nearest grid line. The
-guide's walls and the rim lie along grid lines, the cone does not.
+and a grid node is metal when it lies inside the wall's outline grown by
+half a pixel, so that every surface rounds to its nearest grid line; a field
+component half-way between two nodes is metal only when both nodes are.
+The guide's walls and the rim lie along grid lines, the cone does not.
 
 The feed is a current sheet across the guide with the TE11 mode's transverse
 profile, a quarter guide wavelength in front of the short, driven by a
@@ -39,13 +40,8 @@ a_w), and S11 = b exp(-i beta z_t) / (a exp(i beta z_t)) at the throat z_t.
 The fit on the half of the segment nearer the feed is a check on it. With
 --matched-guide the guide runs straight into the PML instead of the horn, a
 check on the method: its S11 should be far below the horn's.
-
-A caution about the guide: on MEEP's cylindrical grid the fitted beta of a
-straight guide differs from the analytic TE11 value by up to 7 %, more on
-some radii (in pixels) than on others, and the guided wave carries an E_z
-that TE11 has not. The guide then meets the cone with a small step in its
-wave impedance, which adds to S11. summary.json records the fitted beta
-over the analytic one; read MEEP's S11 with that in mind (README.md).
+The fitted beta over the analytic one (summary.json) shows how far the
+guide's radius moved in rounding to the grid: within half a pixel.
 
 The far field: MEEP's near-to-far transformation (which MEEP 1.25 does for
 m != 0 in cylindrical coordinates) on a closed cylinder around the whole
@@ -231,17 +227,33 @@ def build(horn, outline, resolution, matched_guide):
                    (a_w, layout.z_high + 1), (a_w, outline["z_short"]), (0.0, outline["z_short"])]
     else:
         polygon = outline["polygon"]
-    # A grid point is metal when it lies inside the prism, so the staircase
-    # of the outline itself lies on average half a pixel inside the metal:
-    # the guide's radius, for one, comes out a fraction of a pixel too large.
-    # Grown by half a pixel, the outline rounds to the nearest grid line.
-    # The wall is given as a material function, not as MEEP's Prism, whose
-    # inside test near a vertical edge varies from row to row.
+    # The staircase. A grid node is metal when it lies inside the outline
+    # grown by half a pixel, so that every surface rounds to its nearest grid
+    # line (the outline itself would put the tangential field's zero on
+    # average half a pixel into the metal). A field component that sits
+    # half-way between two nodes along r or z (E_r at r + 1/2, E_z at
+    # z + 1/2) is metal only when the nodes on both sides are: otherwise the
+    # normal field of the last half-cell before a wall would be forced to
+    # zero, and a guide would behave as one about a pixel wider (its beta 4
+    # to 11 % off, depending on where its radius falls between nodes).
+    # Given as a material function: MEEP's Prism, tried first, decides the
+    # inside of a vertical edge differently from one grid row to the next.
     grown = [(r, z + layout.shift) for r, z in dilate(polygon, 0.5 / resolution)]
+    z_edge = -layout.height / 2  # a grid node
     vacuum = mp.Medium()
 
+    def node_range(position):
+        """The node(s) a coordinate (in pixels) sits on or between."""
+        below = math.floor(position + 1e-6)
+        if abs(position - below - 0.5) < 1e-3:
+            return (below, below + 1)
+        return (round(position),)
+
     def material(p):
-        return mp.metal if inside(grown, p.x, p.z) else vacuum
+        rows = node_range(p.x * resolution)
+        columns = node_range((p.z - z_edge) * resolution)
+        metal = all(inside(grown, r / resolution, z_edge + z / resolution) for r in rows for z in columns)
+        return mp.metal if metal else vacuum
 
     kc = CHI / a_w
     z_source = outline["z_short"] + 2 * math.pi / guide_beta(a_w) / 4
