@@ -145,6 +145,8 @@ def horn_outline(a, slant, a_w, g, w):
     z_short = z_throat - g
     z_back = z_short - w
     polygon = [(0.0, z_back), (a_w + w, z_back)] + flare + [(a, 0.0), (a_w, z_throat), (a_w, z_short), (0.0, z_short)]
+    if slant is None:
+        del polygon[4]  # the rim's inner edge is the guide's mouth
     return {
         "alpha_deg": math.degrees(alpha),
         "z_throat": z_throat,
