@@ -64,9 +64,10 @@ Install and run (Debian 12), with Debian's own python3, which sees MEEP:
     /usr/bin/python3 validation/meep/conical_horn.py --ka 12 --s 0.3 \\
         --resolution 80 validation/meep/results/ka12-s0.30/res-80
 validation/meep/run-all lists every stored run. One run of the validation
-horn takes about 1 minute at 40 pixels per wavelength and grows as the
-cube of the resolution (see validation/meep/README.md for the measured
-times).
+horn took 1, 5 and 7 minutes at 40, 80 and 120 pixels per wavelength on
+the shared two-core machine: the time stepping grows as the cube of the
+resolution, the 1,801 far-field directions about linearly (README.md has
+the measured times).
 
 Writes only inside the output folder: farfield.csv (theta_deg, e_db,
 e_phase_deg, h_db, h_phase_deg, co45_db, co45_phase_deg, cross45_db,
