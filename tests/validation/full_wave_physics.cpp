@@ -11,15 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <complex>
-#include <cstdlib>
-#include <fstream>
-#include <numbers>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,82 +19,46 @@
 #include "farfield/cross_polar_peak.hpp"
 #include "farfield/level_crossing.hpp"
 #include "farfield/phase_centre.hpp"
+#include "validation/stored_runs.hpp"
 
 namespace {
 
 using farfield::Plane;
+using stored::Cut;
+using stored::fullWidthDegrees;
+using stored::kDegree;
+using stored::kPi;
+using stored::peakLevelDb;
+using stored::sampledEdge;
+using stored::sampledPhaseCentre;
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180;
 constexpr double kSpeedOfLight = 299792458.0;  // m/s
 
-const std::string kResults = std::string(VELMOR_VALIDATION_DATA) + "/fdtd/results/";
-const std::string kStoredRun = kResults + "cell-0.75mm";
-const std::string kFinerRun = kResults + "cell-0.5mm";
+const std::string kStoredRun = stored::kFdtd + "cell-0.75mm";
+const std::string kFinerRun = stored::kFdtd + "cell-0.5mm";
 
 // ---- the stored run --------------------------------------------------------
 
-// One cut of the far field: the field relative to the on-axis co-polar
-// field, at theta[i] radians.
-struct Cut {
-    std::vector<double> theta;
-    std::vector<double> levelDb;
-    std::vector<std::complex<double>> field;
-};
-
 struct FullWaveRun {
     double frequencyGhz = 0, radiusMm = 0, slantMm = 0, directivityDbi = 0;
-    Cut e, h, co45, cross45;
+    stored::FarField cuts;
 
     double wavelengthMm() const { return kSpeedOfLight / (frequencyGhz * 1e9) * 1e3; }
     double ka() const { return 2 * kPi * radiusMm / wavelengthMm(); }
     double s() const { return radiusMm * radiusMm / (2 * wavelengthMm() * slantMm); }
-    const Cut& copolar(Plane plane) const { return plane == Plane::E ? e : h; }
+    const Cut& copolar(Plane plane) const { return cuts.copolar(plane); }
 };
-
-std::vector<std::vector<double>> readCsv(const std::string& path, const std::string& header) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::string line;
-    std::getline(in, line);
-    if (line != header) throw std::runtime_error(path + ": unexpected header " + line);
-    std::vector<std::vector<double>> rows;
-    while (std::getline(in, line)) {
-        std::vector<double> row;
-        std::istringstream fields(line);
-        std::string field;
-        while (std::getline(fields, field, ',')) {
-            char* end = nullptr;
-            row.push_back(std::strtod(field.c_str(), &end));
-            if (end == field.c_str() || *end != '\0') throw std::runtime_error(path + ": not a number: " + field);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 FullWaveRun readRun(const std::string& folder) {
     FullWaveRun run;
-    const auto summary = readCsv(folder + "/directivity.csv",
-                                 "frequency_ghz,aperture_radius_mm,slant_length_mm,directivity_dbi");
+    const auto summary = stored::readCsv(folder + "/directivity.csv",
+                                         "frequency_ghz,aperture_radius_mm,slant_length_mm,directivity_dbi");
     if (summary.size() != 1 || summary[0].size() != 4) throw std::runtime_error(folder + ": one summary row");
     run.frequencyGhz = summary[0][0];
     run.radiusMm = summary[0][1];
     run.slantMm = summary[0][2];
     run.directivityDbi = summary[0][3];
-
-    const auto rows = readCsv(folder + "/farfield.csv",
-                              "theta_deg,e_db,e_phase_deg,h_db,h_phase_deg,co45_db,co45_phase_deg,"
-                              "cross45_db,cross45_phase_deg");
-    Cut* cuts[] = {&run.e, &run.h, &run.co45, &run.cross45};
-    for (const auto& row : rows) {
-        if (row.size() != 9) throw std::runtime_error(folder + ": a far-field row of " + std::to_string(row.size()));
-        for (int c = 0; c < 4; ++c) {
-            cuts[c]->theta.push_back(row[0] * kDegree);
-            cuts[c]->levelDb.push_back(row[1 + 2 * c]);
-            cuts[c]->field.push_back(std::polar(std::pow(10.0, row[1 + 2 * c] / 20), row[2 + 2 * c] * kDegree));
-        }
-    }
+    run.cuts = stored::readFarField(folder);
     return run;
 }
 
@@ -114,41 +70,6 @@ const FullWaveRun& storedRun() {
 const FullWaveRun& finerRun() {
     static const FullWaveRun run = readRun(kFinerRun);
     return run;
-}
-
-// ---- quantities of a sampled cut -------------------------------------------
-
-// The forward hemisphere's last sample: 90 degrees read from the file and
-// turned into radians may land a rounding above pi/2.
-constexpr double kForwardEnd = kPi / 2 + 1e-12;
-
-// The first angle at which the level falls to -levelDb, linear in dB
-// between the two samples that bracket it (radians); nothing if it never
-// does before 90 degrees.
-std::optional<double> sampledEdge(const Cut& cut, double levelDb) {
-    for (std::size_t i = 1; i < cut.theta.size() && cut.theta[i] <= kForwardEnd; ++i) {
-        if (cut.levelDb[i] > -levelDb) continue;
-        const double fraction = (-levelDb - cut.levelDb[i - 1]) / (cut.levelDb[i] - cut.levelDb[i - 1]);
-        return cut.theta[i - 1] + fraction * (cut.theta[i] - cut.theta[i - 1]);
-    }
-    return std::nullopt;
-}
-
-// The phase centre of a sampled cut by the rule velmor-pattern uses: the
-// least-squares fit over the samples inside the cut's own 10 dB edge.
-std::optional<double> sampledPhaseCentre(const Cut& cut) {
-    const std::optional<double> edge = sampledEdge(cut, 10);
-    if (!edge) return std::nullopt;
-    std::size_t n = 0;
-    while (n < cut.theta.size() && cut.theta[n] <= *edge) ++n;
-    return farfield::phaseCentreOfSamples({cut.theta.data(), n}, {cut.field.data(), n});
-}
-
-double peakLevelDb(const Cut& cut) {
-    double peak = -INFINITY;
-    for (std::size_t i = 0; i < cut.theta.size() && cut.theta[i] <= kForwardEnd; ++i)
-        peak = std::max(peak, cut.levelDb[i]);
-    return peak;
 }
 
 // ---- the compared quantities -----------------------------------------------
@@ -167,15 +88,13 @@ struct Quantities {
     const PlaneQuantities& plane(Plane p) const { return p == Plane::E ? e : h; }
 };
 
-double fullWidthDegrees(std::optional<double> edge) { return edge ? 2 * *edge / kDegree : NAN; }
-
 Quantities quantitiesOf(const FullWaveRun& run) {
     auto plane = [&](Plane p) {
         const Cut& cut = run.copolar(p);
         return PlaneQuantities{fullWidthDegrees(sampledEdge(cut, 3)), fullWidthDegrees(sampledEdge(cut, 10)),
                                sampledPhaseCentre(cut).value_or(NAN)};
     };
-    return {plane(Plane::E), plane(Plane::H), run.directivityDbi, peakLevelDb(run.cross45)};
+    return {plane(Plane::E), plane(Plane::H), run.directivityDbi, peakLevelDb(run.cuts.cross45)};
 }
 
 Quantities quantitiesOf(const aperture::HornPattern& model) {
@@ -290,10 +209,10 @@ TEST(FullWave, StoredRunsAreTheValidationHorn) {
         EXPECT_EQ(run->radiusMm, 45);
         EXPECT_EQ(run->slantMm, 150);
         EXPECT_NEAR(run->s(), 0.225, 0.001);
-        ASSERT_EQ(run->e.theta.size(), 1801u);  // 0 to 180 degrees by 0.1
-        EXPECT_EQ(run->e.theta.back(), kPi);
-        for (const Cut* cut : {&run->e, &run->h, &run->co45}) EXPECT_EQ(cut->levelDb[0], 0);
-        EXPECT_LT(run->cross45.levelDb[0], -60);  // no cross-polar field on the axis
+        ASSERT_EQ(run->cuts.e.theta.size(), 1801u);  // 0 to 180 degrees by 0.1
+        EXPECT_EQ(run->cuts.e.theta.back(), kPi);
+        for (const Cut* cut : {&run->cuts.e, &run->cuts.h, &run->cuts.co45}) EXPECT_EQ(cut->levelDb[0], 0);
+        EXPECT_LT(run->cuts.cross45.levelDb[0], -60);  // no cross-polar field on the axis
     }
 }
 
@@ -326,7 +245,7 @@ TEST(FullWave, FinerMeshMovesEveryQuantityLessThanItsTolerance) {
     const FullWaveRun& fine = finerRun();
     EXPECT_EQ(fine.radiusMm, coarse.radiusMm);
     EXPECT_EQ(fine.slantMm, coarse.slantMm);
-    ASSERT_EQ(fine.e.theta, coarse.e.theta);
+    ASSERT_EQ(fine.cuts.e.theta, coarse.cuts.e.theta);
     for (const Check& check : compareRuns(coarse, fine))
         EXPECT_LT(check.difference, check.tolerance) << check.quantity;
 }
