@@ -2,9 +2,11 @@
 // 45 mm, slant length 150 mm, guide radius 12.5 mm and 30 mm long, walls
 // 3 mm; docs/validation.md) at 10 GHz and the default density, part by
 // part and as a whole: the cut and the sheet (once per horn), the matrix
-// fill (both workers), the LU factorisation, the far field (samples,
-// interpolant, directivity) and the report's pattern every 0.1 degree from
-// 0 to 180; and a 21-frequency band from 9 to 11 GHz cut once at 11 GHz.
+// fill (on two workers, as the solver does, and on one), the LU
+// factorisation, the far field (samples, interpolant, directivity) and the
+// report's pattern every 0.1 degree from 0 to 180; one frequency on a horn
+// already cut, the whole horn, and a 21-frequency band from 9 to 11 GHz cut
+// once at 11 GHz.
 //
 // Plain IEEE double, as velmor-pattern runs its physics.
 
@@ -59,18 +61,24 @@ void setup(benchmark::State& state) {
 }
 BENCHMARK(setup)->Name("fullwave/setup")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
+// The argument is the number of workers: fullwave/fill/threads:2 is what
+// the solver does, fullwave/fill/threads:1 the same fill on one core.
 void fill(benchmark::State& state) {
     const fullwave::HornSolver solver(validationHorn(), kFrequency);
-    const fullwave::Operator op{kappa(kFrequency), solver.alpha()};
+    fullwave::Operator op{kappa(kFrequency), solver.alpha()};
+    op.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Eigen::MatrixXcd z = fullwave::systemMatrix(solver.walls(), op);
         Eigen::MatrixXcd c = fullwave::couplingMatrix(solver.walls(), solver.sheet(), op);
         benchmark::DoNotOptimize(z.data());
         benchmark::DoNotOptimize(c.data());
     }
+    state.counters["segments"] = static_cast<double>(solver.walls().elements.size());
     state.counters["unknowns"] = solver.walls().unknowns;
+    state.counters["sheet_unknowns"] = solver.sheet().unknowns;
 }
-BENCHMARK(fill)->Name("fullwave/fill")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+BENCHMARK(fill)->Name("fullwave/fill")->ArgName("threads")->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimumOfRepetitions);
 
 void factorise(benchmark::State& state) {
     const fullwave::HornSolver solver(validationHorn(), kFrequency);
@@ -91,6 +99,7 @@ void farField(benchmark::State& state) {
         fullwave::HornFarField pattern{fullwave::FarFieldInterpolant(sources, kappa(kFrequency))};
         benchmark::DoNotOptimize(pattern.directivityDb());
     }
+    state.counters["samples"] = s.pattern.field().samples();
 }
 BENCHMARK(farField)->Name("fullwave/far-field")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
@@ -100,6 +109,17 @@ void table(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPatternAngles);
 }
 BENCHMARK(table)->Name("fullwave/pattern-1801")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+// One frequency on a horn already cut: the fill, the LU, the port's waves
+// and the far field, as each frequency of a band costs.
+void solve(benchmark::State& state) {
+    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    for (auto _ : state) {
+        const fullwave::HornSolution s = solver.solve(kFrequency);
+        benchmark::DoNotOptimize(s.s11);
+    }
+}
+BENCHMARK(solve)->Name("fullwave/solve")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
 // What the program does for one horn at one frequency: everything.
 void wholeHorn(benchmark::State& state) {
