@@ -3,10 +3,10 @@
 // 3 mm; docs/validation.md) at 10 GHz and the default density, part by
 // part and as a whole: the cut and the sheet (once per horn), the matrix
 // fill (on two workers, as the solver does, and on one), the LU
-// factorisation, the far field (samples, interpolant, directivity) and the
-// report's pattern every 0.1 degree from 0 to 180; one frequency on a horn
-// already cut, the whole horn, and a 21-frequency band from 9 to 11 GHz cut
-// once at 11 GHz.
+// factorisation (and its growth to 2,000 unknowns), the far field
+// (samples, interpolant, directivity) and the report's pattern every
+// 0.1 degree from 0 to 180; one frequency on a horn already cut, the whole
+// horn, and a 21-frequency band from 9 to 11 GHz cut once at 11 GHz.
 //
 // Plain IEEE double, as velmor-pattern runs its physics.
 
@@ -89,6 +89,23 @@ void factorise(benchmark::State& state) {
     }
 }
 BENCHMARK(factorise)->Name("fullwave/lu")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
+// The LU's growth with the unknowns: the same horn's matrix cut at 48 and
+// 96 segments a wavelength (about 1,000 and 2,000 unknowns), for the time
+// at the size limit. One factorisation a repetition.
+void factoriseLarger(benchmark::State& state) {
+    fullwave::SolverSettings settings;
+    settings.perWavelength = static_cast<double>(state.range(0));
+    const fullwave::HornSolver solver(validationHorn(), kFrequency, settings);
+    const Eigen::MatrixXcd z = fullwave::systemMatrix(solver.walls(), {kappa(kFrequency), solver.alpha()});
+    for (auto _ : state) {
+        Eigen::PartialPivLU<Eigen::MatrixXcd> lu(z);
+        benchmark::DoNotOptimize(lu.matrixLU().data());
+    }
+    state.counters["unknowns"] = solver.walls().unknowns;
+}
+BENCHMARK(factoriseLarger)->Name("fullwave/lu-larger")->ArgName("per_wavelength")->Arg(48)->Arg(96)
+    ->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
 void farField(benchmark::State& state) {
     const fullwave::HornSolver solver(validationHorn(), kFrequency);
