@@ -4,9 +4,10 @@
 // part and as a whole: the cut and the sheet (once per horn), the matrix
 // fill (on two workers, as the solver does, and on one), the LU
 // factorisation (and its growth to 2,000 unknowns), the far field
-// (samples, interpolant, directivity) and the report's pattern every
-// 0.1 degree from 0 to 180; one frequency on a horn already cut, the whole
-// horn, and a 21-frequency band from 9 to 11 GHz cut once at 11 GHz.
+// (samples, interpolant, directivity), the report's pattern every
+// 0.1 degree from 0 to 180 and its summary (beam edges, phase centres,
+// cross-polar peak); one frequency on a horn already cut, the whole horn,
+// and a 21-frequency band from 9 to 11 GHz cut once at 11 GHz.
 //
 // Plain IEEE double, as velmor-pattern runs its physics.
 
@@ -17,6 +18,9 @@
 #include <numbers>
 
 #include "minimum_statistic.hpp"
+#include "farfield/cross_polar_peak.hpp"
+#include "farfield/level_crossing.hpp"
+#include "farfield/phase_centre.hpp"
 #include "fullwave/feed.hpp"
 #include "fullwave/operators.hpp"
 #include "fullwave/solver.hpp"
@@ -51,6 +55,18 @@ double patternTable(const fullwave::HornFarField& pattern) {
                std::arg(f.e) + std::arg(f.h);
     }
     return sum;
+}
+
+// The report's summary: the four beam edges, the phase centre of each
+// plane over its 10 dB beam, and the cross-polar peak.
+double summary(const fullwave::HornFarField& pattern) {
+    double sum = pattern.directivityDb();
+    for (const farfield::Plane plane : {farfield::Plane::E, farfield::Plane::H}) {
+        sum += farfield::firstCrossing(pattern, plane, farfield::kHalfPower).value_or(0);
+        const double edge = farfield::firstCrossing(pattern, plane, farfield::kTenthPower).value_or(std::numbers::pi / 2);
+        sum += edge + farfield::phaseCentreWavelengths(pattern, plane, edge).value_or(0);
+    }
+    return sum + farfield::crossPolarPeak(pattern).power;
 }
 
 void setup(benchmark::State& state) {
@@ -127,6 +143,12 @@ void table(benchmark::State& state) {
 }
 BENCHMARK(table)->Name("fullwave/pattern-1801")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
+void summaryOfHorn(benchmark::State& state) {
+    const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
+    for (auto _ : state) benchmark::DoNotOptimize(summary(s.pattern));
+}
+BENCHMARK(summaryOfHorn)->Name("fullwave/summary")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
+
 // One frequency on a horn already cut: the fill, the LU, the port's waves
 // and the far field, as each frequency of a band costs.
 void solve(benchmark::State& state) {
@@ -138,11 +160,12 @@ void solve(benchmark::State& state) {
 }
 BENCHMARK(solve)->Name("fullwave/solve")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
-// What the program does for one horn at one frequency: everything.
+// What the program does for one horn at one frequency: everything, the
+// pattern table and the summary, short of the text.
 void wholeHorn(benchmark::State& state) {
     for (auto _ : state) {
         const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
-        benchmark::DoNotOptimize(patternTable(s.pattern));
+        benchmark::DoNotOptimize(patternTable(s.pattern) + summary(s.pattern));
     }
 }
 BENCHMARK(wholeHorn)->Name("fullwave/whole-horn")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
@@ -152,7 +175,7 @@ void band(benchmark::State& state) {
         const fullwave::HornSolver solver(validationHorn(), 11e9);
         for (int i = 0; i <= 20; ++i) {
             const fullwave::HornSolution s = solver.solve(9e9 + i * 0.1e9);
-            benchmark::DoNotOptimize(patternTable(s.pattern));
+            benchmark::DoNotOptimize(patternTable(s.pattern) + summary(s.pattern));
         }
     }
 }
