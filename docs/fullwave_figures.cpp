@@ -12,6 +12,8 @@
 //                interior resonance
 //   resonances   the EFIE against the CFIE on the thick-walled validation
 //                horn over the guide's band (a few minutes)
+//   guides       the open-ended guide made shorter: where the port still
+//                reads its waves
 //   solve DENSITY  one solve of the validation horn, for the peak memory
 //
 // The horns are those of the test suite (tests/fullwave/horn_bodies.hpp).
@@ -24,6 +26,7 @@
 #include <fstream>
 #include <numbers>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -562,6 +565,28 @@ void resonances() {
     std::printf("\nat 10 GHz: directivity %.4f (EFIE) %.4f (CFIE) dBi, |S11| %.2f and %.2f dB\n", a.directivity, b.directivity, a.s11, b.s11);
 }
 
+// ---- guides -----------------------------------------------------------------
+
+// The open-ended guide of the validation horn (radius 12.5 mm, walls 3 mm)
+// made shorter and shorter: where the port can still read its waves.
+void guides() {
+    const double a = 12.5e-3, w = 3e-3;
+    std::printf("| Guide length | Sheet from the short | Power balance | \\|S11\\| (dB) |\n|---|---|---|---|\n");
+    for (const double ratio : {1.0, 1.1, 1.15, 1.2, 1.3, 1.5, 2.0, 2.4}) {
+        const double g = ratio * a;
+        const fullwave::HornBody body{{{fullwave::Path{{{0, -g}, {a, -g}, {a, 0}, {a + w, 0}, {a + w, -g - w}, {0, -g - w}}}}},
+                                      {a, -g, 0}};
+        try {
+            const fullwave::HornSolver solver(body, kFrequency);
+            const fullwave::HornSolution s = solver.solve(kFrequency);
+            std::printf("| %.2f a_w | %.2f mm | %+.3f %% | %.2f |\n", ratio, (solver.sheetPlane() + g) * 1e3, 100 * s.powerBalance,
+                        20 * std::log10(std::abs(s.s11)));
+        } catch (const std::exception& e) {
+            std::printf("| %.2f a_w | %s | | |\n", ratio, e.what());
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -576,12 +601,14 @@ int main(int argc, char** argv) {
         sphereFigures();
     } else if (section == "resonances") {
         resonances();
+    } else if (section == "guides") {
+        guides();
     } else if (section == "solve" && argc > 2) {
         const Figures f = solved(horns::validationHorn(), std::atof(argv[2]));
         std::printf("%d unknowns, a matrix of %.0f KiB; directivity %.4f dBi, |S11| %.2f dB\n", f.unknowns,
                     16.0 * f.unknowns * f.unknowns / 1024, f.directivity, f.s11);
     } else {
-        std::fprintf(stderr, "usage: fullwave-figures counts PROFILE... | rules | convergence | sphere | resonances | solve DENSITY\n");
+        std::fprintf(stderr, "usage: fullwave-figures counts PROFILE... | rules | convergence | sphere | resonances | guides | solve DENSITY\n");
         return 2;
     }
     return 0;
