@@ -294,6 +294,8 @@ const UntunedHorn kUntunedHorns[] = {
      {kDirectivity, kBeamwidth3E, kBeamwidth3H, kBeamwidth10E, kBeamwidth10H, kPhaseCentreE, kPhaseCentreH,
       kCrossPolarPeak, kBackLobe}},
     {"ka08-s0.40", 8, 0.4, {80, 160}, {kBeamwidth3H}},
+    {"ka12-s0.30", 12, 0.3, {80, 160},
+     {kDirectivity, kBeamwidth3E, kBeamwidth3H, kBeamwidth10H, kPhaseCentreH, kBackLobe}},
 };
 
 TEST(FullWaveSolver, HornsNotTunedForAgreeWithMeepWhereItHasConverged) {
