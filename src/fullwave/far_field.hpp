@@ -14,7 +14,7 @@
 //
 // Cost: N direct evaluations to build (radiation.hpp), O(N^2) for the
 // transform; each direction then costs one Horner sum of N terms
-// (a microsecond for the validation horn, N about 90).
+// (a microsecond for the validation horn, N = 101).
 
 #include <complex>
 #include <span>

@@ -50,7 +50,13 @@ double sheetPlane(const Mesh& walls, const FeedGuide& guide, double kappa) {
         if (std::isnan(best) || std::abs(node.at.z - wanted) < std::abs(best - wanted)) best = node.at.z;
     }
     if (std::isnan(best)) throw std::invalid_argument("no node of the cut on the feed guide's wall");
+    const ReadingWindow window = readingWindow(guide, best);
+    if (window.to <= window.from) throw std::invalid_argument("the feed guide is too short to read its waves");
     return best;
+}
+
+ReadingWindow readingWindow(const FeedGuide& guide, double plane) {
+    return {plane + kSheetClearance * guide.radius, guide.portZ - kThroatClearance * guide.radius};
 }
 
 Path sheetPath(const FeedGuide& guide, double plane) { return Path{{{0, plane}, {guide.radius * (1 - kSheetGap), plane}}}; }
@@ -71,7 +77,7 @@ GuideWaves guideWaves(std::span<const Currents> currents, const FeedGuide& guide
     const double a = guide.radius;
     if (kappa * a <= kChi11) throw std::invalid_argument("TE11 is cut off in the feed guide");
     const double beta = propagation(kappa, kChi11, a);
-    const double from = plane + kSheetClearance * a, to = guide.portZ - kThroatClearance * a;
+    const auto [from, to] = readingWindow(guide, plane);
     if (to <= from) throw std::invalid_argument("the feed guide is too short to read its waves");
     constexpr int columns = 2 + 2 * std::size(kEvanescent);
     Eigen::MatrixXcd m(2 * kAxisSamples, columns);

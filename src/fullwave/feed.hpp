@@ -39,7 +39,7 @@
 // from P = |C|^2 / (2 Z) int |e_t|^2 dS, int |e_t|^2 dS = k_c^2 int |psi|^2 dS
 // and int_0^a J1(k_c r)^2 r dr = a^2 / 2 (1 - 1 / chi'^2) J1(chi')^2.
 //
-// Accuracy: the power balance closes to 0.02 % on the suite's horns
+// Accuracy: the power balance closes to 0.03 % on the suite's horns
 // (tests/fullwave/horn_physics.cpp); |S11| moves by less than 0.2 dB when
 // the density doubles, down to -46 dB. Cost: 2 x kAxisSamples field points
 // on the axis (a few thousand kernel evaluations) and a 48 x 14 QR.
@@ -74,15 +74,25 @@ inline constexpr double kSheetGap = 0.1;
 // sheet to kThroatClearance radii before the port, at kAxisSamples equally
 // spaced points. Past the sheet the modes beyond those fitted (TM13 and
 // TE14 are the last) have fallen by e^-6 and more; on the validation horn
-// this brings the power balance from 0.2 % (0.3 radii) to 0.005 %.
+// this brings the power balance from 0.2 % (0.3 radii) to about 0.01 %.
 inline constexpr double kSheetClearance = 0.5;
 inline constexpr double kThroatClearance = 0.3;
 inline constexpr int kAxisSamples = 24;
 
 // z of the sheet: a node of the inner guide wall of the cut. Throws
 // std::invalid_argument when the cut has no node on the guide wall
-// strictly between short and port.
+// strictly between short and port, or when the sheet leaves no room to
+// read the waves before the port (readingWindow): a guide shorter than
+// about 1.2 radii, refused before any matrix is filled.
 double sheetPlane(const Mesh& walls, const FeedGuide& guide, double kappa);
+
+// Where the waves are read on the axis: from kSheetClearance radii past
+// the sheet to kThroatClearance radii before the port; empty (from >= to)
+// when the guide is too short.
+struct ReadingWindow {
+    double from, to;
+};
+ReadingWindow readingWindow(const FeedGuide& guide, double plane);
 
 // The sheet as a path from the axis to the wall at z = plane.
 Path sheetPath(const FeedGuide& guide, double plane);

@@ -16,8 +16,8 @@
 //     = 4 / int_0^pi (|P_E|^2 + |P_H|^2) sin theta dtheta.
 //
 // Cost: a direction is two interpolant sums (far_field.hpp); the
-// directivity, computed once, a Gauss-Legendre rule of 2 L + 24 points in
-// theta, exact to rounding for the band-limited integrand.
+// directivity, computed once, a Gauss-Legendre rule of 2 L + 25 points in
+// theta (the interpolant's 2 L + 1 and a margin of 24), exact to rounding for the band-limited integrand.
 
 #include <complex>
 

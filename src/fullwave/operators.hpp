@@ -9,7 +9,9 @@
 //     G = exp(-j kappa R) / (4 pi R),
 // with W = (T_i / rho)(t_hat or phi_hat) e^{-j phi} and the phi-integrals
 // done by the ring moments (ring_integrals.hpp). Written out for the four
-// component pairs (c = cos psi, E_n the cos(n psi) moments):
+// component pairs (c = cos psi, E_n the moment of c^n: E_0 of 1, E_1 of
+// cos psi, E_2 of cos^2 psi, which is what the dot products of the unit
+// vectors ask):
 //     tt    T T (rho_t rho_t' E_2 + z_t z_t' E_1) - T_t T'_t E_1 / kappa^2
 //     t phi -j rho_t T T (E_0 - E_2) - j T_t (T'/rho') E_1 / kappa^2
 //     phi t  j rho_t' T T (E_0 - E_2) + j (T/rho) T'_t E_1 / kappa^2

@@ -19,13 +19,15 @@
 //   - self:     the diagonal split into triangles v < u and u < v, Duffy
 //               from the corner at the pole end (or u = v = 0);
 //   - touching: Duffy from the shared corner;
-//   - near:     a tensor Gauss rule of kNearOrder, for segments closer
-//               than their length;
-//   - far:      a tensor Gauss rule of kFarOrder.
-// Accuracy at the default orders, on the model singularities of
-// tests/fullwave/pair_rules_test: 2e-5 for the diagonal logarithm, 5e-6
-// and better for the corners; the matrix entries then move by less than the
-// discretisation's own error (the self-convergence test). Cost: self and
+//   - near, middle, far, distant: tensor Gauss rules of PairOrders'
+//     nearOrder, middleOrder, farOrder and distantOrder, for segments
+//     closer than kNearDistance, kMiddleDistance and kFarDistance lengths
+//     of the longer, and beyond.
+// Accuracy on the model singularities: 2.4e-5 for the diagonal logarithm at
+// the default singular order 5 (docs/fullwave-figures), 5e-6 and better for
+// the corners; tests/fullwave/pair_rules_test holds the rules near the axis,
+// at the pole's raised orders. The matrix entries then move by less than
+// the discretisation's own error (the self-convergence test). Cost: self and
 // touching 2 n^2 points, the others n^2; the rules are built once and
 // shared.
 

@@ -4,10 +4,12 @@
 //
 // The dense complex matrix of N unknowns takes 16 N^2 bytes, and its LU
 // (8/3) N^3 real multiply-adds. Eigen's partial-pivoting LU of complex
-// doubles took 0.54 s at N = 1000 and 4.4 s at N = 2000 on one core of the
-// development machine (g++ -O2). At the limit below, N = 8192 and a 1 GiB
-// matrix, the cubic growth makes that some five minutes a frequency for
-// the factorisation alone: as long as a run at the console should take.
+// doubles took 0.30 s at N = 1016 and 2.3 s at N = 2012 on the development
+// machine (BENCHMARKS.md). At the limit below, N = 8192 and a 1 GiB matrix,
+// the cubic growth makes that some three minutes a frequency for the
+// factorisation alone: as long as a run at the console should take. The
+// process then holds about twice the matrix: each fill worker fills one,
+// and the LU works on a copy.
 
 #include <optional>
 

@@ -21,8 +21,8 @@
 // +-j psi_s with psi_s = 2 asinh(d / (2 sqrt(rho rho'))):
 //   - psi_s >= kTrapezoidFrom: the periodic trapezoid rule over the whole
 //     ring, which converges like exp(-N psi_s) (Trefethen & Weideman,
-//     SIAM Review 56, 2014), with N also at least 2 kappa sqrt(rho rho')
-//     plus a margin for the phase's oscillation;
+//     SIAM Review 56, 2014), with N also at least kappa sqrt(rho rho')
+//     plus kOscillationMargin (12) for the phase's oscillation;
 //   - closer: Gauss-Legendre on [0, psi_s] and on intervals growing by
 //     kGrading up to pi (geometric grading, Schwab's hp rule for a point
 //     singularity): the peak of width psi_s is resolved however small d is.

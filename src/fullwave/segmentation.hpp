@@ -36,9 +36,11 @@
 
 namespace fullwave {
 
-// Twelve segments a wavelength: the smallest density at which doubling it
-// moves no figure of the validation horn by more than the self-convergence
-// test allows (tests/fullwave/convergence_physics.cpp).
+// Twelve segments a wavelength: doubling it moves no figure of the
+// validation horn by more than the self-convergence test allows
+// (tests/fullwave/convergence_physics.cpp), with a margin: the E-plane
+// phase centre, the closest, by 0.007 of the 0.01 wavelengths allowed.
+// Ten passes too (0.008), eight does not.
 inline constexpr double kDefaultPerWavelength = 12;
 
 struct SegmentOptions {

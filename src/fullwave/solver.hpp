@@ -16,7 +16,7 @@
 // O(N^2) ring integrals split over the workers, dominates up to N of a few
 // thousand; the LU is (8/3) N^3 real flops; the far field costs one
 // radiation integral per interpolant sample (about 2 kappa R + 40). The
-// validation horn at the default density: N = 258, about 0.1 s on two
+// validation horn at the default density: N = 268, about 0.1 s on two
 // idle cores (bench/fullwave_bench.cpp).
 
 #include <complex>

@@ -22,7 +22,7 @@ struct Case {
 };
 
 // |S11| brackets: the values at the default density and at twice it lie
-// within 0.3 dB of each other (validation horn -46.3 dB, thin -37.1 dB,
+// within 0.3 dB of each other (validation horn -46.3 dB, thin -37.3 dB,
 // open guide -26.6 dB); the brackets are a few dB wide, enough to catch a
 // broken port and not a change of the last digit.
 const Case kCases[] = {

@@ -142,7 +142,7 @@ TEST(MieSphere, BistaticFarFieldInBothPlanes) {
 // TE101 cavity mode), shifted by the discretisation: where the EFIE
 // matrix's reciprocal condition number (the LU's estimate) dips near it. There the EFIE current takes on a
 // large, arbitrary share of the cavity mode's current and its far field
-// goes wrong (0.6 dB and 4 degrees on this sphere), while the CFIE matrix
+// goes wrong (0.1 dB and 0.56 degrees on this sphere), while the CFIE matrix
 // stays well conditioned and its far field meets the series.
 TEST(MieSphere, CombinedFieldHoldsAtAnInteriorResonance) {
     const fullwave::Surface surface = sphere(48);

@@ -52,9 +52,11 @@ TEST(Solver, SheetSitsOnAGuideNodeBetweenShortAndPort) {
     for (const fullwave::BasisNode& node : solver.walls().nodes)
         onNode = onNode || (node.at.r == guide.radius && node.at.z == solver.sheetPlane());
     EXPECT_TRUE(onNode);
-    // A quarter guide wavelength (10.5 mm at 10 GHz) in front of the short,
-    // to within a segment.
-    EXPECT_NEAR(solver.sheetPlane() - guide.shortZ, 10.5e-3, 2.5e-3);
+    // A quarter guide wavelength in front of the short (10.5 mm at 10 GHz)
+    // would leave too little room before the throat in a guide 30 mm long:
+    // kSheetShare of it, 9 mm, moved to the nearest node, half a segment
+    // (lambda / 24) at most.
+    EXPECT_NEAR(solver.sheetPlane() - guide.shortZ, fullwave::kSheetShare * 30e-3, 29.98e-3 / 24);
 }
 
 TEST(Solver, GuideWithoutWallNodesIsRefused) {
@@ -62,6 +64,19 @@ TEST(Solver, GuideWithoutWallNodesIsRefused) {
     fullwave::HornBody body = horns::validationHorn();
     body.feed.radius = 11e-3;
     EXPECT_THROW(fullwave::HornSolver(body, 10e9), std::invalid_argument);
+}
+
+// A guide no longer than its radius leaves no room between the sheet and
+// the throat to read the waves: refused when the solver is built, before
+// any matrix is filled.
+TEST(Solver, GuideTooShortToReadItsWavesIsRefusedUpFront) {
+    const fullwave::HornBody open = horns::openEndedGuide();
+    EXPECT_NO_THROW(fullwave::HornSolver(open, 10e9));
+    fullwave::HornBody shortGuide = open;
+    for (fullwave::Point& corner : shortGuide.surface.paths[0].corners)
+        if (corner.z < 0) corner.z += 17.5e-3;  // 30 mm becomes 12.5 mm, one radius
+    shortGuide.feed.shortZ += 17.5e-3;
+    EXPECT_THROW(fullwave::HornSolver(shortGuide, 10e9), std::invalid_argument);
 }
 
 }  // namespace
