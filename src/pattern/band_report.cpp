@@ -36,9 +36,10 @@ void writeBandReport(const BandSummary& summary, TextSink& out) {
     notesSection(text, bandNotes(summary));
     const std::string unit(unitName(summary.unit));
     text += fullWave ? std::string("Over the band: |S11| and its phase at ") + (profile ? "the port" : "the throat") +
-                           ", the directivity, the\n"
-                     : "Over the band: the directivity, the\n";
-    text += "beamwidths, the phase centres behind the aperture and the cross-polar peak\n";
+                           ", the directivity, the\nbeamwidths, the phase centres behind the aperture and the "
+                           "cross-polar peak\n"
+                     : "Over the band: the directivity, the beamwidths, the phase centres behind the\n"
+                       "aperture and the cross-polar peak\n";
     // The group heads, over the beamwidths' four columns (30 to 57) and the
     // phase centres' two (58 to 73).
     text += std::string(35, ' ') + "beamwidth (deg)" + std::string(9, ' ') + "phase centre\n";
