@@ -27,8 +27,8 @@ namespace pattern {
 
 fullwave::LengthScale lengthScale(LengthUnit unit);
 
-// One dimension of the cone's feed, in the unit, and whether it is the
-// default, then kDefault... wavelengths at the centre frequency.
+// One dimension of the cone's feed, in the unit; where the user gave none,
+// the default, this many wavelengths at the centre frequency.
 struct FeedDimension {
     double value;
     std::optional<double> defaultWavelengths;

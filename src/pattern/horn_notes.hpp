@@ -15,11 +15,9 @@
 #include "pattern/horn_summary.hpp"
 
 namespace pattern {
+
 struct FullWaveSummary;
 struct BandSummary;
-}
-
-namespace pattern {
 
 inline constexpr double kGainTableEnd = 0.8;        // GAINLOSS: S from 0 to 0.80
 inline constexpr double kBeamwidthTableEnd = 0.72;  // U3DBE to U10DBH: S from 0 to 0.72

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -75,12 +76,12 @@ int fail(const std::string& what, const char* detail, int status) {
     return fail(std::string(pattern::kDiagnosticPrefix) + what + detail, status);
 }
 
-// A file's text, or the line that says why it cannot be read.
-std::variant<std::string, std::string> readProfile(std::string_view path) {
+// The profile file's text into `text`, or the line that says why it cannot
+// be read.
+std::optional<std::string> readProfile(std::string_view path, std::string& text) {
     const std::string shown = "cannot read profile " + pattern::quoteArgument(path) + ": ";
     const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::variant<std::string, std::string>(std::in_place_index<1>, shown + std::strerror(errno));
-    std::string text;
+    if (fd < 0) return shown + std::strerror(errno);
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -89,12 +90,12 @@ std::variant<std::string, std::string> readProfile(std::string_view path) {
         if (got < 0 || text.size() + static_cast<std::size_t>(got) > kMostProfileBytes) {
             const std::string why = got < 0 ? std::strerror(errno) : "it is larger than 16 MiB";
             ::close(fd);
-            return std::variant<std::string, std::string>(std::in_place_index<1>, shown + why);
+            return shown + why;
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+    return std::nullopt;
 }
 
 // The polar cuts of `pattern`, to the file --cut names. Throws OutputFailure.
@@ -164,9 +165,8 @@ int runFullWave(const pattern::Request& request, pattern::TextSink& out) {
     const ScanValues frequencies = runFrequencies(request);
     std::string profileText;
     if (request.fullWave.profile) {
-        auto text = readProfile(*request.fullWave.profile);
-        if (text.index() == 1) return fail(std::string(kDiagnosticPrefix) + std::get<1>(text), kUsageError);
-        profileText = std::move(std::get<0>(text));
+        if (const std::optional<std::string> error = readProfile(*request.fullWave.profile, profileText))
+            return fail(std::string(kDiagnosticPrefix) + *error, kUsageError);
     }
     const fullwave::Checked<FullWaveHorn> checked = fullWaveHorn(request, frequencies, profileText);
     if (const auto* error = std::get_if<fullwave::GeometryError>(&checked))
