@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "numerics/speed_of_light.hpp"
+
 namespace pattern {
 
 std::string_view unitName(LengthUnit unit) { return unit == LengthUnit::inch ? "in" : "cm"; }
@@ -13,7 +15,7 @@ static constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 double metresPer(LengthUnit unit) { return unit == LengthUnit::inch ? kMetresPerInch : kMetresPerCentimetre; }
 
 double wavelengthAt(double frequencyGHz, LengthUnit unit) {
-    return kSpeedOfLight / (frequencyGHz * kHertzPerGHz) / metresPer(unit);
+    return numerics::kSpeedOfLight / (frequencyGHz * kHertzPerGHz) / metresPer(unit);
 }
 
 HornQuantities hornQuantities(double radius, double slant, double frequencyGHz, LengthUnit unit) {

@@ -11,8 +11,7 @@ enum class LengthUnit { inch, centimetre };
 // "in" or "cm", as --unit takes it and the outputs print it.
 std::string_view unitName(LengthUnit unit);
 
-// The speed of light, exactly, and the two units, exactly, in metres.
-inline constexpr double kSpeedOfLight = 299792458;  // m/s
+// The two units, exactly, in metres.
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kMetresPerCentimetre = 0.01;
 

@@ -24,6 +24,18 @@ The excitation is a Gaussian pulse at 10 GHz, 20 dB down at 9 and 11 GHz.
 A pulse twice as wide reached a structure resonance near 12.1 GHz whose
 slow decay, not the horn, then set the length of the run.
 
+The port also gives the reflection coefficient S11 over 9 to 11 GHz. The
+port measures the TE11 voltage and current a few millimetres in front of
+the feed and splits them into the incident and reflected waves; S11 is
+then moved to the throat (where the guide meets the cone) by the guide's
+TE11 propagation constant beta = sqrt(k^2 - kc^2):
+    S11(throat) = S11(measuring plane) * exp(+2j beta (z_throat - z_measure)),
+in the exp(+j omega t) convention that the engine's transform uses. The
+band's edges get 20 dB less drive than its centre, and S11 is small, so
+S11 wants a longer run than the far field: the run stored for it ends at
+--end-energy 1e-7, and its metadata records how much S11 moves when the
+last fifth of the port's record is left out.
+
 The mesh is uniform, of cell size --cell (mm), with lines placed
 symmetrically about the axis, so the walls are staircased; a finer --cell
 is the convergence check. A run ends when the field energy has fallen by
@@ -36,18 +48,23 @@ that sees the python3-openems package:
         /usr/bin/python3 validation/fdtd/conical_horn.py --cell $cell \
             validation/fdtd/results/cell-${cell}mm
     done
+    /usr/bin/python3 validation/fdtd/conical_horn.py --cell 0.75 \
+        --end-energy 1e-7 validation/fdtd/results/cell-0.75mm-s11
 On two cores the three runs take about 3, 6 and 20 minutes; the 0.75 mm
 run is the one the suite compares with the aperture model, the 0.5 mm run
 its convergence check. validation/fdtd/figures then redraws the pictures
 of docs/validation.md. The run in results/cell-1.0mm-energy-1e-6, with
---end-energy 1e-6, checks the end criterion.
+--end-energy 1e-6, checks the end criterion; results/cell-0.75mm-s11 is the
+run for S11, with the end at 1e-7.
 
 The script prints its progress and writes only inside the output folder:
-farfield.csv, directivity.csv and metadata.json, and the engine's scratch
+farfield.csv, directivity.csv, s11.csv (frequency_ghz, s11_db,
+s11_phase_deg, at the throat) and metadata.json, and the engine's scratch
 folder sim/, removed at the end unless --keep-sim is given.
 """
 
 import argparse
+import cmath
 import ctypes
 import datetime
 import json
@@ -68,7 +85,7 @@ import numpy as np
 np.float = float
 
 from CSXCAD import ContinuousStructure, CSPrimitives  # noqa: E402
-from openEMS import openEMS  # noqa: E402
+from openEMS import openEMS, utilities  # noqa: E402
 from openEMS.physical_constants import C0  # noqa: E402
 
 FREQUENCY = 10e9  # Hz
@@ -86,6 +103,10 @@ BOX_GAP = 10.0  # mm from the horn to the near-field box
 PML_CELLS = 8
 
 CHI = 1.8411837813406593  # first zero of J1'
+
+S11_BAND = (9e9, 11e9)  # Hz
+S11_STEP = 0.05e9  # Hz
+S11_TRUNCATION_CHECK = 0.8  # fraction of the port's record kept for the check
 
 THETA_STEP = 0.1  # deg, the cuts
 SPHERE_THETA_NODES = 64  # Gauss-Legendre in cos theta
@@ -223,6 +244,7 @@ def build(cell, end_energy):
         "pml_cells": PML_CELLS,
         "near_field_box_mm": {"half_width": box_half, "z": [geo["z_back"] - gap, gap]},
         "feed_plane_z_mm": z_feed,
+        "measure_plane_z_mm": z_measure,
     }
     return fdtd, csx, port, nf2ff, geo, mesh
 
@@ -234,6 +256,31 @@ def nearest(lines, value):
 def guide_wavelength(kc):
     k = 2 * math.pi / WAVELENGTH_MM
     return 2 * math.pi / math.sqrt(k * k - kc * kc)
+
+
+def reflection_at_throat(port, sim_dir, frequencies, z_measure, z_throat, kept=1.0):
+    """S11 at the throat, from the port's incident and reflected waves at
+    its measuring plane, moved downstream by the analytic TE11 beta (the
+    port's own). `kept` < 1 leaves out the end of the recorded signals."""
+    port.CalcPort(sim_dir, frequencies)
+    if kept < 1.0:
+        for data in (port.u_data, port.i_data):
+            count = int(len(data.ui_time[0]) * kept)
+            data.ui_f_val[0] = utilities.DFT_time2freq(data.ui_time[0][:count], data.ui_val[0][:count], frequencies)
+        u, i = port.u_data.ui_f_val[0], port.i_data.ui_f_val[0]
+        u_inc = 0.5 * (u + i * port.Z_ref)
+        s11 = (u - u_inc) / u_inc
+    else:
+        s11 = port.uf_ref / port.uf_inc
+    shift_m = (z_throat - z_measure) * 1e-3
+    return s11 * np.exp(2j * np.real(port.beta) * shift_m)
+
+
+def write_s11(path, frequencies, s11):
+    with open(path, "w") as out:
+        out.write("frequency_ghz,s11_db,s11_phase_deg\n")
+        for f, s in zip(frequencies, s11):
+            out.write("{:.3f},{:.4f},{:.3f}\n".format(f / 1e9, 20 * math.log10(abs(s)), math.degrees(cmath.phase(s))))
 
 
 def ludwig3(e_theta, e_phi, phi_deg):
@@ -337,11 +384,16 @@ def main():
 
     port.CalcPort(sim_dir, np.array([FREQUENCY]))
     s11_db = float(20 * math.log10(abs(port.uf_ref[0] / port.uf_inc[0])))
+    s11_frequencies = np.arange(S11_BAND[0], S11_BAND[1] + S11_STEP / 2, S11_STEP)
+    s11 = reflection_at_throat(port, sim_dir, s11_frequencies, mesh["measure_plane_z_mm"], geo["z_throat"])
+    s11_short = reflection_at_throat(port, sim_dir, s11_frequencies, mesh["measure_plane_z_mm"], geo["z_throat"],
+                                     kept=S11_TRUNCATION_CHECK)
     theta, cuts, axis_power = far_field(nf2ff, sim_dir)
     directivity_dbi, engine_dmax_dbi = directivity(nf2ff, sim_dir, axis_power)
     wall_seconds = time.time() - began
 
     write_far_field(os.path.join(out, "farfield.csv"), theta, cuts)
+    write_s11(os.path.join(out, "s11.csv"), s11_frequencies, s11)
     with open(os.path.join(out, "directivity.csv"), "w") as f:
         f.write("frequency_ghz,aperture_radius_mm,slant_length_mm,directivity_dbi\n")
         f.write("{:.1f},{:.1f},{:.1f},{:.4f}\n".format(FREQUENCY / 1e9, APERTURE_RADIUS, SLANT_LENGTH, directivity_dbi))
@@ -372,6 +424,21 @@ def main():
         "directivity_dbi": directivity_dbi,
         "engine_dmax_dbi": engine_dmax_dbi,
         "s11_db": s11_db,
+        "s11": {
+            "file": "s11.csv: frequency_ghz, s11_db, s11_phase_deg",
+            "reference_plane": "the throat, where the guide meets the cone",
+            "reference_plane_z_mm": geo["z_throat"],
+            "measure_plane_z_mm": mesh["measure_plane_z_mm"],
+            "de_embedding": "S11(throat) = S11(measuring plane) * exp(+2j beta (z_throat - z_measure)), "
+                            "beta = sqrt(k^2 - kc^2), kc = 1.8412 / guide radius",
+            "time_convention": "exp(+j omega t): a load further along the guide shows a more negative phase",
+            "polarisation": "TE11, y-polarised",
+            "truncation_check": {
+                "record_kept": S11_TRUNCATION_CHECK,
+                "largest_change_db": float(np.max(np.abs(20 * np.log10(np.abs(s11_short) / np.abs(s11))))),
+                "largest_change_deg": float(np.max(np.abs(np.degrees(np.angle(s11_short / s11))))),
+            },
+        },
         "openems_version": openems_version(),
         "debian_package": "openems " + debian_version("openems"),
         "threads": args.threads,
