@@ -34,6 +34,14 @@ enum OptionCode : int {
     kCut,
     kCutPhi,
     kCutOrigin,
+    kModel,
+    kBand,
+    kGuideRadius,
+    kGuideLength,
+    kWall,
+    kProfile,
+    kDensity,
+    kTouchstone,
 };
 
 constexpr struct option kOptions[] = {
@@ -49,6 +57,14 @@ constexpr struct option kOptions[] = {
     {"cut", required_argument, nullptr, kCut},
     {"cut-phi", required_argument, nullptr, kCutPhi},
     {"cut-origin", required_argument, nullptr, kCutOrigin},
+    {"model", required_argument, nullptr, kModel},
+    {"band", required_argument, nullptr, kBand},
+    {"guide-radius", required_argument, nullptr, kGuideRadius},
+    {"guide-length", required_argument, nullptr, kGuideLength},
+    {"wall", required_argument, nullptr, kWall},
+    {"profile", required_argument, nullptr, kProfile},
+    {"density", required_argument, nullptr, kDensity},
+    {"touchstone", required_argument, nullptr, kTouchstone},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -103,25 +119,28 @@ std::variant<AngleArgument, UsageError> angleArgument(int code, std::string_view
     return AngleArgument{text, reading.value};
 }
 
-// --edge-angle or --f-over-d: one value in its range, or START:STOP:STEP
-// with START and STOP in the range, START <= STOP, STEP above zero and at
-// most kMostEdgeRows rows.
-std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view text) {
-    const bool angle = code == kEdgeAngle;
-    const std::string name = "--" + std::string(optionName(code));
-    const std::string shown = name + " " + quoteArgument(text);
-    const double lowest = angle ? kSmallestEdgeAngle : kSmallestFOverD;
-    const double highest = angle ? kLargestEdgeAngle : kLargestFOverD;
-    std::string range = "[";
-    appendSignificant(range, lowest, 6);
-    range += ", ";
-    appendSignificant(range, highest, 6);
-    range += "]";
+// What a START:STOP:STEP option takes: values in [lowest, highest], the
+// range as its diagnostics print it, and the name of its one-value form
+// ("DEG"), or nothing where START:STOP:STEP is its only form.
+struct ScanRule {
+    double lowest, highest;
+    std::string range;
+    std::string_view single;
+    double mostRows;
+};
 
+// One value in the rule's range, or START:STOP:STEP with START and STOP in
+// it, START <= STOP, STEP above zero and at most mostRows rows. `name` is
+// the option as shown, "--edge-angle".
+std::variant<ScanArgument, UsageError> scanArgument(const std::string& name, std::string_view text,
+                                                    const ScanRule& rule) {
+    const std::string shown = name + " " + quoteArgument(text);
     std::string_view parts[3];
     const std::size_t colons = static_cast<std::size_t>(std::count(text.begin(), text.end(), ':'));
-    if (colons != 0 && colons != 2)
-        return usageError(shown + " is neither " + (angle ? "DEG" : "X") + " nor START:STOP:STEP");
+    if (colons != 2 && (colons != 0 || rule.single.empty()))
+        return usageError(shown + (rule.single.empty() ? " is not START:STOP:STEP"
+                                                        : " is neither " + std::string(rule.single) +
+                                                              " nor START:STOP:STEP"));
     for (std::size_t part = 0, from = 0; part <= colons; ++part) {
         const std::size_t end = part == colons ? text.size() : text.find(':', from);
         parts[part] = text.substr(from, end - from);
@@ -135,22 +154,61 @@ std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view t
         if (std::optional<UsageError> error = numberError(partName, parts[part], reading.error)) return *error;
         values[part] = reading.value;
         const std::string partShown = partName + " " + quoteArgument(parts[part]);
-        if (part < 2 && !(reading.value >= lowest && reading.value <= highest))
-            return usageError(partShown + " is not in " + range);
+        if (part < 2 && !(reading.value >= rule.lowest && reading.value <= rule.highest))
+            return usageError(partShown + " is not in " + rule.range);
         if (part == 2 && !(reading.value > 0)) return usageError(partShown + " is not above zero");
     }
-    const EdgeForm form = angle ? EdgeForm::angle : EdgeForm::fOverD;
-    if (colons == 0) return EdgeArgument{form, text, false, values[0], values[0], 0};
+    if (colons == 0) return ScanArgument{text, false, {values[0], values[0], 0}};
 
     if (values[1] < values[0])
         return usageError(shown + ": STOP " + quoteArgument(parts[1]) + " is below START " + quoteArgument(parts[0]));
-    const double rows = edgeRowCount(values[0], values[1], values[2]);
-    if (rows > kMostEdgeRows) {
+    const ScanRange range{values[0], values[1], values[2]};
+    const double rows = scanRowCount(range);
+    if (rows > rule.mostRows) {
         std::string what = shown + " gives ";
         appendSignificant(what, rows, 12);
-        return usageError(what + " rows, more than 1000");
+        what += " rows, more than ";
+        appendSignificant(what, rule.mostRows, 12);
+        return usageError(what);
     }
-    return EdgeArgument{form, text, true, values[0], values[1], values[2]};
+    return ScanArgument{text, true, range};
+}
+
+// --edge-angle or --f-over-d: one value in its range, or a scan of
+// reflectors.
+std::variant<EdgeArgument, UsageError> edgeArgument(int code, std::string_view text) {
+    const bool angle = code == kEdgeAngle;
+    ScanRule rule{angle ? kSmallestEdgeAngle : kSmallestFOverD, angle ? kLargestEdgeAngle : kLargestFOverD, "[",
+                  angle ? "DEG" : "X", kMostEdgeRows};
+    appendSignificant(rule.range, rule.lowest, 6);
+    rule.range += ", ";
+    appendSignificant(rule.range, rule.highest, 6);
+    rule.range += "]";
+    std::variant<ScanArgument, UsageError> scan = scanArgument("--" + std::string(optionName(code)), text, rule);
+    if (auto* error = std::get_if<UsageError>(&scan)) return std::move(*error);
+    const ScanArgument& given = std::get<ScanArgument>(scan);
+    return EdgeArgument{angle ? EdgeForm::angle : EdgeForm::fOverD, text, given.scan, given.range.start,
+                        given.range.stop, given.range.step};
+}
+
+// --band: START:STOP:STEP in GHz, the operands' range.
+std::variant<ScanArgument, UsageError> bandArgument(std::string_view text) {
+    return scanArgument("--band", text, {kLeastOperand, kGreatestOperand, "[1e-4, 1e5]", {}, kMostBandRows});
+}
+
+// --guide-radius and --guide-length: a finite number above zero; --wall: a
+// finite number of at least zero; --density: a number in its range.
+std::variant<NumberArgument, UsageError> numberArgument(int code, std::string_view text) {
+    const std::string name = "--" + std::string(optionName(code));
+    const std::string shown = name + " " + quoteArgument(text);
+    const NumberReading reading = readNumber(text);
+    if (std::optional<UsageError> error = numberError(name, text, reading.error)) return *error;
+    if (code == kWall && !(reading.value >= 0)) return usageError(shown + " is below zero");
+    if (code == kDensity && !(reading.value >= kLeastDensity && reading.value <= kGreatestDensity))
+        return usageError(shown + " is not in [6, 60]");
+    if ((code == kGuideRadius || code == kGuideLength) && !(reading.value > 0))
+        return usageError(shown + " is not above zero");
+    return NumberArgument{text, reading.value};
 }
 
 std::variant<HornArgument, UsageError> hornArgument(std::string_view name, std::string_view text) {
@@ -181,6 +239,28 @@ std::variant<std::vector<double>, UsageError> cutAngles(std::string_view list) {
     }
 }
 
+// The options that go together, or not: the full-wave model's options need
+// it; a profile is the whole horn; a band has no one frequency for a
+// reflector or a cut file.
+std::optional<UsageError> combinationError(const Request& request, const std::vector<int>& fullWaveOnly) {
+    const std::string seeHelp(kSeeHelp);
+    if (request.model != Model::fullWave && !fullWaveOnly.empty())
+        return usageError("--" + std::string(optionName(fullWaveOnly.front())) + " needs --model full-wave" + seeHelp);
+    const FullWaveOptions& options = request.fullWave;
+    if (options.profile) {
+        const char* cone = options.guideRadius   ? "--guide-radius"
+                           : options.guideLength ? "--guide-length"
+                           : options.wall        ? "--wall"
+                                                 : nullptr;
+        if (cone) return usageError("--profile and " + std::string(cone) + " cannot be given together" + seeHelp);
+    }
+    if (request.band && request.edge)
+        return usageError(std::string(request.edge->form == EdgeForm::angle ? "--edge-angle" : "--f-over-d") +
+                          " needs one frequency, not --band" + seeHelp);
+    if (request.band && request.cut) return usageError("--cut needs one frequency, not --band" + seeHelp);
+    return std::nullopt;
+}
+
 // The options and the operands, in the order given; "--" ends the options.
 struct ScannedArguments {
     Request request;
@@ -209,6 +289,7 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
     bool edgeAngle = false, fOverD = false;
     CutRequest cut;
     bool cutGiven = false, cutPhiGiven = false, cutOriginGiven = false;
+    std::vector<int> fullWaveOnly;  // the options of the full-wave model given, in order
     // optind = 0 makes glibc start afresh; a leading '-' returns operands in
     // place (no permuting, whatever POSIXLY_CORRECT says); ':' reports a
     // missing value apart from an unknown option. opterr = 0: no messages.
@@ -286,6 +367,44 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
             }
             cutOriginGiven = true;
             break;
+        case kModel:
+            if (value == "aperture") {
+                request.model = Model::aperture;
+            } else if (value == "full-wave") {
+                request.model = Model::fullWave;
+            } else {
+                return usageError("--model " + quoteArgument(value) + " is neither aperture nor full-wave");
+            }
+            break;
+        case kBand: {
+            std::variant<ScanArgument, UsageError> band = bandArgument(value);
+            if (auto* error = std::get_if<UsageError>(&band)) return std::move(*error);
+            request.band = std::get<ScanArgument>(band);
+            break;
+        }
+        case kGuideRadius:
+        case kGuideLength:
+        case kWall:
+        case kDensity: {
+            std::variant<NumberArgument, UsageError> number = numberArgument(code, value);
+            if (auto* error = std::get_if<UsageError>(&number)) return std::move(*error);
+            FullWaveOptions& options = request.fullWave;
+            const NumberArgument given = std::get<NumberArgument>(number);
+            if (code == kDensity) {
+                options.density = given;
+            } else {
+                (code == kGuideRadius ? options.guideRadius : code == kGuideLength ? options.guideLength
+                                                                                    : options.wall) = given;
+            }
+            fullWaveOnly.push_back(code);
+            break;
+        }
+        case kProfile:
+        case kTouchstone:
+            if (value.empty()) return usageError("--" + std::string(optionName(code)) + " '' names no file");
+            (code == kProfile ? request.fullWave.profile : request.fullWave.touchstone) = value;
+            fullWaveOnly.push_back(code);
+            break;
         case kHelp: return ShowHelp{};
         case kVersion: return ShowVersion{};
         }
@@ -295,6 +414,7 @@ std::variant<ScannedArguments, ShowHelp, ShowVersion, UsageError> scan(int argc,
         return usageError(std::string(cutPhiGiven ? "--cut-phi" : "--cut-origin") + " needs --cut FILE" +
                           std::string(kSeeHelp));
     if (cutGiven) request.cut = std::move(cut);
+    if (std::optional<UsageError> error = combinationError(request, fullWaveOnly)) return std::move(*error);
     return result;
 }
 
@@ -315,16 +435,28 @@ std::optional<UsageError> cutSizeError(const Request& request) {
     return usageError(what + " angles, more than 1000000 lines");
 }
 
-constexpr std::string_view kOperandNames[] = {"RADIUS", "SLANT", "FREQUENCY"};
+// The operands a request's form takes, in order: RADIUS and SLANT but for
+// a profile, FREQUENCY but for a band.
+std::vector<std::string_view> operandNames(const Request& request) {
+    std::vector<std::string_view> names;
+    if (!request.fullWave.profile) names.insert(names.end(), {"RADIUS", "SLANT"});
+    if (!request.band) names.push_back("FREQUENCY");
+    return names;
+}
 
-std::optional<UsageError> operandCountError(const std::vector<std::string_view>& operands) {
-    switch (operands.size()) {
-    case 0: return usageError("missing RADIUS, SLANT and FREQUENCY" + std::string(kSeeHelp));
-    case 1: return usageError("missing SLANT and FREQUENCY" + std::string(kSeeHelp));
-    case 2: return usageError("missing FREQUENCY" + std::string(kSeeHelp));
-    case 3: return std::nullopt;
-    default: return usageError("extra operand " + quoteArgument(operands[3]) + std::string(kSeeHelp));
+// "missing SLANT and FREQUENCY", "extra operand '5'", or nothing.
+std::optional<UsageError> operandCountError(const std::vector<std::string_view>& operands,
+                                            const std::vector<std::string_view>& names) {
+    const std::string seeHelp(kSeeHelp);
+    if (operands.size() > names.size())
+        return usageError("extra operand " + quoteArgument(operands[names.size()]) + seeHelp);
+    if (operands.size() == names.size()) return std::nullopt;
+    std::string missing = "missing ";
+    for (std::size_t i = operands.size(); i < names.size(); ++i) {
+        if (i > operands.size()) missing += i + 1 == names.size() ? " and " : ", ";
+        missing += names[i];
     }
+    return usageError(missing + seeHelp);
 }
 
 }  // namespace
@@ -347,22 +479,27 @@ Arguments parseArguments(int argc, const char* const argv[]) {
         if (std::optional<UsageError> error = cutSizeError(request)) return std::move(*error);
     }
 
-    if (std::optional<UsageError> error = operandCountError(operands)) return std::move(*error);
-    HornArgument* const targets[] = {&request.radius, &request.slant, &request.frequency};
-    for (int i = 0; i < 3; ++i) {
-        std::variant<HornArgument, UsageError> operand = hornArgument(kOperandNames[i], operands[i]);
+    const std::vector<std::string_view> names = operandNames(request);
+    if (std::optional<UsageError> error = operandCountError(operands, names)) return std::move(*error);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::variant<HornArgument, UsageError> operand = hornArgument(names[i], operands[i]);
         if (auto* error = std::get_if<UsageError>(&operand)) return std::move(*error);
-        *targets[i] = std::get<HornArgument>(operand);
+        (names[i] == "RADIUS" ? request.radius : names[i] == "SLANT" ? request.slant : request.frequency) =
+            std::get<HornArgument>(operand);
     }
+    if (request.fullWave.profile) return request;
 
-    if (!(request.radius.value < request.slant.value))
+    if (request.model == Model::aperture && !(request.radius.value < request.slant.value))
         return usageError("RADIUS " + quoteArgument(request.radius.text) + " is not below SLANT " +
                           quoteArgument(request.slant.text) + ": no cone has a >= L");
 
-    const double ka = hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit).ka;
+    const double highest = request.band ? request.band->range.stop : request.frequency.value;
+    const double ka = hornQuantities(request.radius.value, request.slant.value, highest, request.unit).ka;
     if (!(ka <= kLargestKa)) {
         std::string what = "RADIUS " + quoteArgument(request.radius.text) + " " + std::string(unitName(request.unit)) +
-                           " at FREQUENCY " + quoteArgument(request.frequency.text) + " GHz: ka = ";
+                           (request.band ? " at the top of --band " + quoteArgument(request.band->text)
+                                         : " at FREQUENCY " + quoteArgument(request.frequency.text) + " GHz") +
+                           ": ka = ";
         appendSignificant(what, ka, 6);
         return usageError(what + " is above 1000");
     }

@@ -4,15 +4,19 @@
 //   velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]
 //                  [--edge-angle DEG | --f-over-d X]
 //                  [--cut FILE [--cut-phi LIST] [--cut-origin aperture|phase-centre]]
+//                  [--model aperture|full-wave] [--band START:STOP:STEP]
+//                  [--guide-radius LEN] [--guide-length LEN] [--wall LEN]
+//                  [--profile FILE] [--density N] [--touchstone FILE]
 //                  RADIUS SLANT FREQUENCY
 //
-// Options may stand before, between or after the operands, up to "--",
-// after which every argument is an operand. A long option may be shortened
-// to any prefix that names it alone (--st for --step); its value follows as
-// the next argument or after '=' (--step=0.5). An option given twice counts
-// as given last. An argument that begins with '-' and reads as a negative
-// number (-1, -.5, -inf) is an operand, not an option, and is then refused
-// for its value.
+// With --band the FREQUENCY operand is left out; with --profile RADIUS and
+// SLANT are. Options may stand before, between or after the operands, up
+// to "--", after which every argument is an operand. A long option may be
+// shortened to any prefix that names it alone (--st for --step); its value
+// follows as the next argument or after '=' (--step=0.5). An option given
+// twice counts as given last. An argument that begins with '-' and reads as
+// a negative number (-1, -.5, -inf) is an operand, not an option, and is
+// then refused for its value.
 //
 // Checks, in this order; the first failing one is the usage error:
 //   1. the options, left to right: an unknown or ambiguous option, an option
@@ -23,16 +27,30 @@
 //      START and STOP in the range, START <= STOP, STEP above zero and at
 //      most kMostEdgeRows rows; the two together; --cut with an empty FILE,
 //      --cut-phi not a list of distinct numbers in [0, 360), --cut-origin
-//      other than aperture or phase-centre. --help or --version ends the
+//      other than aperture or phase-centre; --model other than aperture or
+//      full-wave; --band not START:STOP:STEP in GHz by the rules of the
+//      scans, in [kLeastOperand, kGreatestOperand] and at most kMostBandRows
+//      rows; --guide-radius or --guide-length not a finite number above
+//      zero, --wall not a finite number of at least zero; --profile or
+//      --touchstone with an empty FILE; --density not a number in
+//      [kLeastDensity, kGreatestDensity]. --help or --version ends the
 //      reading where it stands;
-//   2. --cut-phi or --cut-origin only with --cut;
+//   2. --cut-phi or --cut-origin only with --cut; --profile, --guide-radius,
+//      --guide-length, --wall, --density and --touchstone only with
+//      --model full-wave; --profile with none of --guide-radius,
+//      --guide-length and --wall; --band with neither --edge-angle,
+//      --f-over-d nor --cut, which need one frequency;
 //   3. at most kMostAngles angles in the pattern table; with --cut, a step
 //      of at most 180 and at most kMostCutLines lines of fields in all;
-//   4. three operands, no more, no fewer;
+//   4. the operands the form takes, no more, no fewer;
 //   5. RADIUS, SLANT and FREQUENCY, each a finite number above zero and in
 //      [kLeastOperand, kGreatestOperand];
-//   6. RADIUS below SLANT: no cone has a >= L;
-//   7. ka = 2 pi a / lambda at most kLargestKa.
+//   6. with the aperture model, RADIUS below SLANT: no cone has a >= L (the
+//      full-wave model's geometry check says it for its cone, which allows
+//      the open-ended guide, RADIUS equal to --guide-radius);
+//   7. ka = 2 pi a / lambda at most kLargestKa, at the highest frequency.
+// The full-wave body itself is checked later, when it is built
+// (pattern/fullwave_horn.hpp).
 
 #include <optional>
 #include <string>
@@ -40,9 +58,11 @@
 #include <variant>
 #include <vector>
 
+#include "fullwave/segmentation.hpp"
 #include "horn/arithmetic.hpp"
 #include "pattern/edge_scan.hpp"
 #include "pattern/horn_quantities.hpp"
+#include "pattern/value_scan.hpp"
 
 namespace pattern {
 
@@ -89,10 +109,24 @@ inline constexpr double kLargestFOverD = 25;
 // A scan of 0.1 degree over the whole range is 891 rows.
 inline constexpr double kMostEdgeRows = 1000;
 
+// --band: a table over frequency, one full-wave solution a row, a tenth of
+// a second or more each.
+inline constexpr double kMostBandRows = 1000;
+// --density, segments per wavelength. Below six the moment method no longer
+// resolves the currents (twelve, the default, is where doubling it moves no
+// figure of the validation horn beyond the convergence test's tolerances);
+// sixty, five times the default, costs 125 times its factorisation.
+inline constexpr double kLeastDensity = 6;
+inline constexpr double kGreatestDensity = 60;
+
 // The beginning of every line the program writes to standard error.
 inline constexpr std::string_view kDiagnosticPrefix = "velmor-pattern: ";
 
 enum class OutputFormat { report, csv, json };
+
+// Which model computes the pattern: the aperture field's integral, or the
+// full-wave solution of the whole horn (src/fullwave).
+enum class Model { aperture, fullWave };
 
 struct AngleArgument {
     std::string_view text;
@@ -119,6 +153,31 @@ struct CutRequest {
     CutOrigin origin = CutOrigin::aperture;
 };
 
+// An option that takes START:STOP:STEP: as given, and its range. One value
+// (where the option takes one) has start == stop and step 0.
+struct ScanArgument {
+    std::string_view text;
+    bool scan;
+    ScanRange range;
+};
+
+// --guide-radius, --guide-length, --wall and --density: the text and its
+// value (lengths in the unit).
+struct NumberArgument {
+    std::string_view text;
+    double value;
+};
+
+// The full-wave model's horn: the cone of the operands on a feed guide
+// (each dimension not given is the default at the run's frequency, for a
+// band at its centre, fullwave/feed_defaults.hpp), or a profile file.
+struct FullWaveOptions {
+    std::optional<NumberArgument> guideRadius, guideLength, wall;
+    std::optional<std::string_view> profile;  // FILE
+    NumberArgument density{"12", fullwave::kDefaultPerWavelength};
+    std::optional<std::string_view> touchstone;  // FILE
+};
+
 struct Request {
     LengthUnit unit = LengthUnit::inch;
     OutputFormat format = OutputFormat::report;
@@ -127,6 +186,11 @@ struct Request {
     HornArgument radius{}, slant{}, frequency{};
     std::optional<EdgeArgument> edge;  // --edge-angle or --f-over-d
     std::optional<CutRequest> cut;  // nothing without --cut
+    Model model = Model::aperture;
+    // --band START:STOP:STEP in GHz; then `frequency` is not given.
+    std::optional<ScanArgument> band;
+    // With --profile, `radius` and `slant` are not given.
+    FullWaveOptions fullWave;
 };
 
 struct ShowHelp {};

@@ -6,6 +6,7 @@
 #include "farfield/polar_cut.hpp"
 #include "pattern/angle_grid.hpp"
 #include "pattern/decimal_text.hpp"
+#include "pattern/quoted_argument.hpp"
 
 namespace pattern {
 
@@ -32,16 +33,15 @@ std::string shortest(double value) {
 
 // The header line from " deg:" on, the same for every cut: the horn, the
 // components, the directivity and the phase reference.
-std::string describeHorn(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern,
+std::string describeHorn(const Request& request, double wavelength, const farfield::Pattern& pattern,
                          double originWavelengths) {
     const std::string unit(unitName(request.unit));
-    std::string text = " deg: horn a=" + std::string(request.radius.text) + " " + unit +
-                       " L=" + std::string(request.slant.text) + " " + unit +
-                       " f=" + std::string(request.frequency.text) + " GHz, Ludwig-3 co/cross, D=";
+    std::string text = " deg: horn " + hornLabel(request) + " f=" + std::string(request.frequency.text) + " GHz" +
+                       (request.model == Model::fullWave ? " full-wave" : "") + ", Ludwig-3 co/cross, D=";
     appendFixed(text, pattern.directivityDb(), 3);
     text += " dBi, phase ref ";
     if (request.cut->origin == CutOrigin::aperture) return text + "aperture centre\n";
-    appendFixed(text, originWavelengths * horn.wavelength, 4);
+    appendFixed(text, originWavelengths * wavelength, 4);
     return text + " " + unit + " behind aperture (phase centre)\n";
 }
 
@@ -55,12 +55,18 @@ void appendField(std::string& line, double value) {
 
 }  // namespace
 
-void writeCutFile(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern,
+std::string hornLabel(const Request& request) {
+    if (request.fullWave.profile) return "profile " + quoteArgument(*request.fullWave.profile);
+    const std::string unit(unitName(request.unit));
+    return "a=" + std::string(request.radius.text) + " " + unit + " L=" + std::string(request.slant.text) + " " + unit;
+}
+
+void writeCutFile(const Request& request, double wavelength, const farfield::Pattern& pattern,
                   double originWavelengths, TextSink& out) {
     const AngleGrid grid = angleGrid(request.step.value, kLargestAngle);
     const std::int64_t half = grid.last;  // K
     const double scale = std::pow(10.0, pattern.directivityDb() / 20);  // sqrt(D)
-    const std::string description = describeHorn(request, horn, pattern, originWavelengths);
+    const std::string description = describeHorn(request, wavelength, pattern, originWavelengths);
     std::string line;
     for (const double phi : request.cut->phiDeg) {
         line = "velmor-pattern cut phi=" + shortest(phi) + description;

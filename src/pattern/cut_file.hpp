@@ -27,10 +27,10 @@
 // each after a blank, right-justified in 16 columns.
 
 #include <optional>
+#include <string>
 
 #include "farfield/pattern.hpp"
 #include "pattern/arguments.hpp"
-#include "pattern/horn_quantities.hpp"
 #include "pattern/text_sink.hpp"
 
 namespace pattern {
@@ -49,8 +49,14 @@ double cutOriginWavelengths(CutOrigin origin, const std::optional<double>& ePlan
 
 // The whole file, one cut after another, each line put to the sink as it
 // is computed. Contract: request.cut is set and its step is at most 180
-// (the argument check); `pattern` is the pattern of `horn`.
-void writeCutFile(const Request& request, const HornQuantities& horn, const farfield::Pattern& pattern,
+// (the argument check), with one frequency; `pattern` is the pattern of
+// the request's horn, of the model it asks for, at that frequency, whose
+// wavelength is `wavelength` in the unit.
+void writeCutFile(const Request& request, double wavelength, const farfield::Pattern& pattern,
                   double originWavelengths, TextSink& out);
+
+// The request's horn as the files name it in one line: "a=2 in L=8 in" as
+// RADIUS and SLANT are written, or "profile 'FILE'".
+std::string hornLabel(const Request& request);
 
 }  // namespace pattern

@@ -2,9 +2,10 @@
 // The reflectors velmor-pattern is asked about: one, from --edge-angle DEG
 // or --f-over-d X, or a scan START:STOP:STEP of either.
 
-#include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "pattern/value_scan.hpp"
 
 namespace pattern {
 
@@ -19,17 +20,11 @@ struct EdgeArgument {
     double start, stop, step;
 };
 
-// The rows of a scan counted, START + k STEP <= STOP for k = 0, 1, ...,
-// as a double: the comparison allows a relative 1e-12 for the rounding of
-// the three decimal texts, as the pattern table's angles do. Contract:
-// finite, start <= stop, step > 0.
-double edgeRowCount(double start, double stop, double step);
-
 struct EdgeScan {
     EdgeForm form;
     bool scan;
-    // The rows' values, degrees or f/D: START + k STEP as printed with
-    // `decimals` decimals, read back, and never beyond STOP.
+    // The rows' values, degrees or f/D: one value, or those of the scan
+    // (scanValues).
     std::vector<double> values;
     int decimals;  // of the shortest texts of START and STEP
 };

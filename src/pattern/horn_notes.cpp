@@ -2,22 +2,48 @@
 
 #include <cmath>
 
+#include "pattern/band_summary.hpp"
 #include "pattern/beamwidths.hpp"
 #include "pattern/decimal_text.hpp"
+#include "pattern/fullwave_summary.hpp"
 
 namespace pattern {
 
-static std::string planeName(farfield::Plane plane) { return plane == farfield::Plane::E ? "E-plane" : "H-plane"; }
+namespace {
+
+std::string planeName(farfield::Plane plane) { return plane == farfield::Plane::E ? "E-plane" : "H-plane"; }
+
+std::string levelName(const Beamwidth& width) { return width.power == farfield::kHalfPower ? "3 dB" : "10 dB"; }
+
+// Whose pattern a note is on, how it names it, and where the JSON object
+// keeps its values.
+struct PatternKind {
+    std::string_view beamwidthKeys;  // before a beamwidth's key
+    std::string_view centreKeys;     // before "phase_center"
+    // The two lines of level_not_reached, before the level and between.
+    std::string_view whose, levelTail, levelHead;
+    // no_phase_center's: who, where its first line ends, how the second begins.
+    std::string_view centreWhose, centreTail, centreHead;
+};
+
+// The aperture model alone: the outputs as they always were.
+constexpr PatternKind kIntegrated{"beamwidth_deg.integrated.", "", "", " has no integrated", "",
+                                  "", " 0.1 deg,", ""};
+// The aperture model beside a full-wave solution.
+constexpr PatternKind kApertureBeside{"beamwidth_deg.integrated.", "", "aperture model's ", "", "has no ",
+                                      "aperture-model ", "", "0.1 deg, "};
+constexpr PatternKind kFullWave{"full_wave.beamwidth_deg.", "full_wave.", "full-wave ", " has", "no ",
+                                "full-wave ", " 0.1", "deg, "};
 
 // The JSON keys of a plane's phase centre, in the unit and in wavelengths.
-static std::vector<std::string> phaseCentreKeys(farfield::Plane plane) {
+std::vector<std::string> phaseCentreKeys(const PatternKind& kind, farfield::Plane plane) {
     const std::string suffix = plane == farfield::Plane::E ? ".e" : ".h";
-    return {"phase_center" + suffix, "phase_center_wavelengths" + suffix};
+    const std::string prefix(kind.centreKeys);
+    return {prefix + "phase_center" + suffix, prefix + "phase_center_wavelengths" + suffix};
 }
 
-std::vector<Note> hornNotes(const HornSummary& summary, std::optional<double> lastAngleDeg) {
+std::vector<Note> tableNotes(double s, const TableModelValues& table) {
     std::vector<Note> notes;
-    const double s = summary.horn.s;
     if (s > kGainTableEnd)
         notes.push_back({"s_beyond_gain_table",
                          {"gain_db"},
@@ -36,47 +62,175 @@ std::vector<Note> hornNotes(const HornSummary& summary, std::optional<double> la
 
     for (int n = 0; n < 4; ++n) {
         // HCWBW's width is NaN exactly where u / ka, rounded, exceeds 1.
-        if (!std::isnan(summary.table.beamwidth[n])) continue;
+        if (!std::isnan(table.beamwidth[n])) continue;
         std::string first = "No table " + std::string(kBeamwidths[n].name) + " beamwidth: its pattern point u = ";
-        appendFixed(first, summary.table.patternPoint[n], 4);
+        appendFixed(first, table.patternPoint[n], 4);
         std::string second = "lies beyond ka = ";
-        appendFixed(second, summary.table.ka, 4);
+        appendFixed(second, table.ka, 4);
         notes.push_back({"pattern_point_beyond_ka",
                          {"beamwidth_deg.table." + std::string(kBeamwidths[n].key)},
                          {first, second + ", where sin(theta) = u / ka has no angle."}});
     }
+    return notes;
+}
 
-    for (int n = 0; n < 4; ++n) {
-        if (summary.integrated.beamwidthDeg[n]) continue;
-        const farfield::Plane plane = kBeamwidths[n].plane;
-        const std::string level = kBeamwidths[n].power == farfield::kHalfPower ? "3 dB" : "10 dB";
-        Note note{"level_not_reached",
-                  {"beamwidth_deg.integrated." + std::string(kBeamwidths[n].key)},
-                  {"The " + planeName(plane) + " pattern stays above -" + level +
-                       " up to 90 deg: it has no integrated",
-                   level + " beamwidth"}};
-        // A plane without a 10 dB angle has its phase centre fitted to 90.
-        if (n == kTenDbE || n == kTenDbH) {
-            note.lines.back() += ", and its phase centre is fitted from 0 to 90 deg";
-            for (std::string& key : phaseCentreKeys(plane)) note.values.push_back(std::move(key));
-        }
-        note.lines.back() += ".";
-        notes.push_back(std::move(note));
+// level_not_reached for beamwidth n, in the kind's words.
+Note levelNote(const PatternKind& kind, int n) {
+    const farfield::Plane plane = kBeamwidths[n].plane;
+    const std::string level = levelName(kBeamwidths[n]);
+    Note note{"level_not_reached",
+              {std::string(kind.beamwidthKeys) + std::string(kBeamwidths[n].key)},
+              {"The " + std::string(kind.whose) + planeName(plane) + " pattern stays above -" + level +
+                   " up to 90 deg: it" + std::string(kind.levelTail),
+               std::string(kind.levelHead) + level + " beamwidth"}};
+    // A plane without a 10 dB angle has its phase centre fitted to 90.
+    if (n == kTenDbE || n == kTenDbH) {
+        note.lines.back() += ", and its phase centre is fitted from 0 to 90 deg";
+        for (std::string& key : phaseCentreKeys(kind, plane)) note.values.push_back(std::move(key));
     }
+    note.lines.back() += ".";
+    return note;
+}
 
-    for (const farfield::Plane plane : {farfield::Plane::E, farfield::Plane::H}) {
-        if (summary.integrated.phaseCentre[plane == farfield::Plane::E ? 0 : 1].wavelengths) continue;
-        notes.push_back({"no_phase_center",
-                         phaseCentreKeys(plane),
-                         {"No " + planeName(plane) + " phase centre: fewer than two fit points, one each 0.1 deg,",
-                          "lie within its 10 dB angle."}});
+Note centreNote(const PatternKind& kind, farfield::Plane plane) {
+    return {"no_phase_center",
+            phaseCentreKeys(kind, plane),
+            {"No " + std::string(kind.centreWhose) + planeName(plane) +
+                 " phase centre: fewer than two fit points, one each" + std::string(kind.centreTail),
+             std::string(kind.centreHead) + "lie within its 10 dB angle."}};
+}
+
+void patternNotes(std::vector<Note>& notes, const IntegratedValues& integrated, const PatternKind& kind) {
+    for (int n = 0; n < 4; ++n)
+        if (!integrated.beamwidthDeg[n]) notes.push_back(levelNote(kind, n));
+    for (const farfield::Plane plane : {farfield::Plane::E, farfield::Plane::H})
+        if (!integrated.phaseCentre[plane == farfield::Plane::E ? 0 : 1].wavelengths)
+            notes.push_back(centreNote(kind, plane));
+}
+
+// The keys of the table model's and the aperture model's values.
+std::vector<std::string> otherModelKeys() {
+    return {"s",
+            "flare_half_angle_deg",
+            "axial_length",
+            "gain_db",
+            "directivity_db",
+            "beamwidth_deg.table",
+            "beamwidth_deg.integrated",
+            "phase_center",
+            "phase_center_wavelengths",
+            "cross_polar_peak_db",
+            "cross_polar_peak_angle_deg"};
+}
+
+// The words of `text` in lines of at most kNoteWidth characters.
+constexpr std::size_t kNoteWidth = 76;
+
+std::vector<std::string> wrapped(std::string_view text) {
+    std::vector<std::string> lines{""};
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(at, end - at);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > kNoteWidth) lines.emplace_back();
+        if (!lines.back().empty()) lines.back() += ' ';
+        lines.back() += word;
+        at = end + 1;
     }
+    return lines;
+}
 
+std::string frequency(double value) {
+    std::string text;
+    appendShortest(text, value);
+    return text;
+}
+
+// " at 3 of the 21 frequencies, from 9 to 9.2 GHz" for the rows that lack
+// the value.
+std::string where(const std::vector<double>& lacking, std::size_t rows) {
+    if (rows == 1) return "";
+    if (lacking.size() == rows) return " at every frequency";
+    const std::string range =
+        lacking.size() == 1 ? frequency(lacking.front()) : "from " + frequency(lacking.front()) + " to " +
+                                                                 frequency(lacking.back());
+    return " at " + std::to_string(lacking.size()) + " of the " + std::to_string(rows) + " frequencies, " + range +
+           " GHz";
+}
+
+}  // namespace
+
+std::vector<Note> hornNotes(const HornSummary& summary, std::optional<double> lastAngleDeg) {
+    std::vector<Note> notes = tableNotes(summary.horn.s, summary.table);
+    patternNotes(notes, summary.integrated, kIntegrated);
     if (lastAngleDeg && *lastAngleDeg > kRimDiffractionFromDeg)
         notes.push_back({"rim_diffraction",
                          {},
                          {"Beyond about 60 deg the diffraction at the rim, which aperture integration",
                           "leaves out, matters: read the pattern there as a guide only."}});
+    return notes;
+}
+
+std::vector<Note> fullWaveNotes(const FullWaveSummary& summary) {
+    std::vector<Note> notes;
+    if (summary.setup.profile) {
+        notes.push_back({"no_cone",
+                         otherModelKeys(),
+                         {"The horn is a profile: velmor's table model and the aperture model, which",
+                          "take a cone, have no values for it."}});
+    } else if (!summary.table) {
+        notes.push_back({"no_cone",
+                         otherModelKeys(),
+                         {"The horn is the open-ended guide, its radius not below SLANT: no cone",
+                          "has a >= L, and velmor's table model and the aperture model have no",
+                          "values for it."}});
+    } else {
+        notes = tableNotes(summary.cone->s, *summary.table);
+        if (summary.setup.feed && summary.setup.feed->guideRadius.value == summary.cone->radius)
+            notes.push_back({"open_ended_guide",
+                             otherModelKeys(),
+                             {"The full-wave horn is the open-ended guide, which has no cone; the table",
+                              "model and the aperture model take the cone of slant length SLANT."}});
+        patternNotes(notes, *summary.aperture, kApertureBeside);
+    }
+    patternNotes(notes, summary.integrated, kFullWave);
+    return notes;
+}
+
+std::vector<Note> bandNotes(const BandSummary& summary) {
+    std::vector<Note> notes;
+    const std::size_t rows = summary.rows.size();
+    auto lacking = [&](auto lacks) {
+        std::vector<double> frequencies;
+        for (const BandRow& row : summary.rows)
+            if (lacks(row.integrated)) frequencies.push_back(row.frequencyGHz);
+        return frequencies;
+    };
+    for (int n = 0; n < 4; ++n) {
+        const std::vector<double> at = lacking([n](const IntegratedValues& v) { return !v.beamwidthDeg[n]; });
+        if (at.empty()) continue;
+        const farfield::Plane plane = kBeamwidths[n].plane;
+        const std::string level = levelName(kBeamwidths[n]);
+        std::string text = "The " + planeName(plane) + " pattern stays above -" + level + " up to 90 deg" +
+                           where(at, rows) + ": no " + level + " beamwidth";
+        Note note{"level_not_reached", {"beamwidth_deg." + std::string(kBeamwidths[n].key)}, {}};
+        if (n == kTenDbE || n == kTenDbH) {
+            text += ", and the phase centre is fitted from 0 to 90 deg";
+            for (std::string& key : phaseCentreKeys(kIntegrated, plane)) note.values.push_back(std::move(key));
+        }
+        note.lines = wrapped(text + ".");
+        notes.push_back(std::move(note));
+    }
+    for (const farfield::Plane plane : {farfield::Plane::E, farfield::Plane::H}) {
+        const int index = plane == farfield::Plane::E ? 0 : 1;
+        const std::vector<double> at =
+            lacking([index](const IntegratedValues& v) { return !v.phaseCentre[index].wavelengths; });
+        if (at.empty()) continue;
+        notes.push_back({"no_phase_center",
+                         phaseCentreKeys(kIntegrated, plane),
+                         wrapped("No " + planeName(plane) + " phase centre" + where(at, rows) +
+                                 ": fewer than two fit points, one each 0.1 deg, lie within its 10 dB angle.")});
+    }
     return notes;
 }
 

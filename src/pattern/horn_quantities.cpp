@@ -12,9 +12,14 @@ std::string_view unitName(LengthUnit unit) { return unit == LengthUnit::inch ? "
 static constexpr double kHertzPerGHz = 1e9;
 static constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
+double metresPer(LengthUnit unit) { return unit == LengthUnit::inch ? kMetresPerInch : kMetresPerCentimetre; }
+
+double wavelengthAt(double frequencyGHz, LengthUnit unit) {
+    return numerics::kSpeedOfLight / (frequencyGHz * kHertzPerGHz) / metresPer(unit);
+}
+
 HornQuantities hornQuantities(double radius, double slant, double frequencyGHz, LengthUnit unit) {
-    const double metresPerUnit = unit == LengthUnit::inch ? kMetresPerInch : kMetresPerCentimetre;
-    const double wavelength = numerics::kSpeedOfLight / (frequencyGHz * kHertzPerGHz) / metresPerUnit;
+    const double wavelength = wavelengthAt(frequencyGHz, unit);
     const double radiusInWavelengths = radius / wavelength;
     const double sine = radius / slant;  // of the flare half-angle
     return {

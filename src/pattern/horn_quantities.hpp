@@ -15,6 +15,12 @@ std::string_view unitName(LengthUnit unit);
 inline constexpr double kMetresPerInch = 0.0254;
 inline constexpr double kMetresPerCentimetre = 0.01;
 
+// One unit, in metres.
+double metresPer(LengthUnit unit);
+
+// lambda = c / f in the unit, f in GHz.
+double wavelengthAt(double frequencyGHz, LengthUnit unit);
+
 struct HornQuantities {
     double radius;             // a, in the unit
     double slant;              // L, in the unit

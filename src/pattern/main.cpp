@@ -1,20 +1,31 @@
 // velmor-pattern: the radiation pattern, cross-polarisation and phase
-// centre of one conical TE11 horn at one frequency.
+// centre of one conical TE11 horn, from its aperture field or from a
+// full-wave solution, at one frequency or over a band.
 //
-// The one place that meets the process: the arguments come in, standard
-// output and standard error go out, and the exit status is chosen:
+// The one place that meets the process: the arguments come in, the
+// profile file is read, standard output and standard error go out, and the
+// exit status is chosen:
 //   0  the output was written;
-//   1  standard output or the cut file could not be written (a full disc,
-//      a closed pipe, a file-size limit, no permission), or the run failed
-//      for want of memory;
-//   2  a usage error: one line on standard error, nothing on standard output.
+//   1  standard output, the cut file or the Touchstone file could not be
+//      written (a full disc, a closed pipe, a file-size limit, no
+//      permission), or the run failed for want of memory;
+//   2  a usage error: one line on standard error, nothing on standard
+//      output. Bad geometry is one: a profile that cannot be read or is no
+//      horn, a cone or feed the full-wave model refuses, a feed guide out
+//      of its single-mode band, a problem too large, and a guide in which
+//      the solver finds no room to launch or read its wave; all of them
+//      before anything is written.
 //
-// The cut file is written first, whole or not at all (FileOutput), so that a
-// run whose cut file fails writes nothing on standard output.
+// The files are written first, each whole or not at all (FileOutput), so
+// that a run whose file fails writes nothing on standard output.
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <variant>
@@ -22,16 +33,25 @@
 #include "aperture/horn_pattern.hpp"
 #include "pattern/angle_grid.hpp"
 #include "pattern/arguments.hpp"
+#include "pattern/band_output.hpp"
+#include "pattern/band_summary.hpp"
 #include "pattern/buffered_output.hpp"
 #include "pattern/csv_output.hpp"
 #include "pattern/cut_file.hpp"
 #include "pattern/file_output.hpp"
+#include "pattern/fullwave_horn.hpp"
+#include "pattern/fullwave_json.hpp"
+#include "pattern/fullwave_report.hpp"
+#include "pattern/fullwave_summary.hpp"
+#include "pattern/horn_solutions.hpp"
 #include "pattern/horn_summary.hpp"
 #include "pattern/integrated_values.hpp"
 #include "pattern/json_output.hpp"
-#include "pattern/reflector_csv.hpp"
 #include "pattern/quoted_argument.hpp"
+#include "pattern/reflector_csv.hpp"
 #include "pattern/report_output.hpp"
+#include "pattern/run_frequencies.hpp"
+#include "pattern/touchstone.hpp"
 #include "pattern/usage_text.hpp"
 
 namespace {
@@ -39,6 +59,11 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kOutputFailed = 1;
 constexpr int kUsageError = 2;
+
+// A profile of fullwave::kMostProfileCorners corners, each on a line with a
+// comment, is well under a megabyte; a larger file is no profile, and
+// reading it whole (or /dev/zero) would only use memory.
+constexpr std::size_t kMostProfileBytes = 16 * 1024 * 1024;
 
 // One line on standard error; a failure to write it has nowhere to go.
 int fail(const std::string& line, int status) {
@@ -51,23 +76,66 @@ int fail(const std::string& what, const char* detail, int status) {
     return fail(std::string(pattern::kDiagnosticPrefix) + what + detail, status);
 }
 
-// The polar cuts, to the file --cut names. Throws OutputFailure.
-void writeCuts(const pattern::Request& request, const pattern::HornQuantities& horn,
-               const aperture::HornPattern& hornPattern) {
-    using namespace pattern;
-    double origin = 0;
-    if (request.cut->origin == CutOrigin::phaseCentre) {
-        const IntegratedValues integrated = integratedValues(hornPattern);
-        origin = cutOriginWavelengths(CutOrigin::phaseCentre, integrated.phaseCentre[0].wavelengths,
-                                      integrated.phaseCentre[1].wavelengths);
+// The profile file's text into `text`, or the line that says why it cannot
+// be read.
+std::optional<std::string> readProfile(std::string_view path, std::string& text) {
+    const std::string shown = "cannot read profile " + pattern::quoteArgument(path) + ": ";
+    const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return shown + std::strerror(errno);
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || text.size() + static_cast<std::size_t>(got) > kMostProfileBytes) {
+            const std::string why = got < 0 ? std::strerror(errno) : "it is larger than 16 MiB";
+            ::close(fd);
+            return shown + why;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
     }
+    ::close(fd);
+    return std::nullopt;
+}
+
+// The polar cuts of `pattern`, to the file --cut names. Throws OutputFailure.
+void writeCuts(const pattern::Request& request, double wavelength, const farfield::Pattern& pattern,
+               const pattern::PhaseCentre (&phaseCentres)[2]) {
+    using namespace pattern;
+    const double origin =
+        cutOriginWavelengths(request.cut->origin, phaseCentres[0].wavelengths, phaseCentres[1].wavelengths);
     FileOutput file{std::string(request.cut->path)};
-    writeCutFile(request, horn, hornPattern, origin, file);
+    writeCutFile(request, wavelength, pattern, origin, file);
     file.commit();
 }
 
-void writeOutput(const pattern::Request& request, const pattern::HornQuantities& horn,
-                 const aperture::HornPattern& hornPattern, pattern::TextSink& out) {
+void writeTouchstoneFile(const pattern::Request& request, const pattern::FullWaveSetup& setup, int decimals,
+                         const std::vector<pattern::TouchstonePoint>& points) {
+    pattern::FileOutput file{std::string(*request.fullWave.touchstone)};
+    pattern::writeTouchstone(request, setup, decimals, points, file);
+    file.commit();
+}
+
+int cannotWrite(std::string_view path, const pattern::OutputFailure& failure) {
+    return fail("cannot write " + pattern::quoteArgument(path) + ": ", std::strerror(failure.error), kOutputFailed);
+}
+
+// The aperture model's cut file: its phase centres computed only for an
+// origin there. Throws OutputFailure.
+void writeApertureCuts(const pattern::Request& request, const pattern::HornQuantities& horn,
+                       const aperture::HornPattern& hornPattern) {
+    using namespace pattern;
+    PhaseCentre centres[2] = {};
+    if (request.cut->origin == CutOrigin::phaseCentre) {
+        const IntegratedValues integrated = integratedValues(hornPattern);
+        centres[0] = integrated.phaseCentre[0];
+        centres[1] = integrated.phaseCentre[1];
+    }
+    writeCuts(request, horn.wavelength, hornPattern, centres);
+}
+
+void writeAperture(const pattern::Request& request, const pattern::HornQuantities& horn,
+                   const aperture::HornPattern& hornPattern, pattern::TextSink& out) {
     using namespace pattern;
     const AngleGrid grid = angleGrid(request.step.value, request.to.value);
     switch (request.format) {
@@ -78,6 +146,81 @@ void writeOutput(const pattern::Request& request, const pattern::HornQuantities&
     case OutputFormat::json: return writeJson(summariseHorn(request, horn, hornPattern), out);
     case OutputFormat::report: return writeReport(summariseHorn(request, horn, hornPattern), hornPattern, grid, out);
     }
+}
+
+void writeBand(const pattern::Request& request, const pattern::BandSummary& band, pattern::TextSink& out) {
+    using namespace pattern;
+    switch (request.format) {
+    case OutputFormat::csv: return writeBandCsv(band, out);
+    case OutputFormat::json: return writeBandJson(band, out);
+    case OutputFormat::report: return writeBandReport(band, out);
+    }
+}
+
+// The full-wave run: the body built and checked, solved at every
+// frequency, then the files and the output. Throws OutputFailure for
+// standard output; a file's failure is returned as its status.
+int runFullWave(const pattern::Request& request, pattern::TextSink& out) {
+    using namespace pattern;
+    const ScanValues frequencies = runFrequencies(request);
+    std::string profileText;
+    if (request.fullWave.profile) {
+        if (const std::optional<std::string> error = readProfile(*request.fullWave.profile, profileText))
+            return fail(std::string(kDiagnosticPrefix) + *error, kUsageError);
+    }
+    const fullwave::Checked<FullWaveHorn> checked = fullWaveHorn(request, frequencies, profileText);
+    if (const auto* error = std::get_if<fullwave::GeometryError>(&checked))
+        return fail(std::string(kDiagnosticPrefix) + error->line, kUsageError);
+    const FullWaveHorn& horn = std::get<FullWaveHorn>(checked);
+
+    std::vector<fullwave::HornSolution> solutions;
+    try {
+        solutions = hornSolutions(horn.body, frequencies.values, request.fullWave.density.value);
+    } catch (const std::invalid_argument& refusal) {
+        return fail(std::string(kDiagnosticPrefix) + "cannot solve this horn: " + refusal.what(), kUsageError);
+    }
+
+    if (request.band) {
+        const BandSummary band = summariseFullWaveBand(request, frequencies, horn, solutions);
+        if (request.fullWave.touchstone) {
+            std::vector<TouchstonePoint> points;
+            for (const BandRow& row : band.rows) points.push_back({row.frequencyGHz, *row.fullWave});
+            try {
+                writeTouchstoneFile(request, *band.setup, frequencies.decimals, points);
+            } catch (const OutputFailure& failure) {
+                return cannotWrite(*request.fullWave.touchstone, failure);
+            }
+        }
+        writeBand(request, band, out);
+        return kDone;
+    }
+
+    const fullwave::HornSolution& solution = solutions.front();
+    const FullWaveSummary summary = summariseFullWave(request, horn, solution);
+    try {
+        if (request.cut) writeCuts(request, summary.wavelength, solution.pattern, summary.integrated.phaseCentre);
+    } catch (const OutputFailure& failure) {
+        return cannotWrite(request.cut->path, failure);
+    }
+    try {
+        if (request.fullWave.touchstone)
+            writeTouchstoneFile(request, summary.setup, frequencies.decimals,
+                                {{summary.frequencyGHz, summary.fullWave}});
+    } catch (const OutputFailure& failure) {
+        return cannotWrite(*request.fullWave.touchstone, failure);
+    }
+    const AngleGrid grid = angleGrid(request.step.value, request.to.value);
+    switch (request.format) {
+    case OutputFormat::csv:
+        if (request.edge && request.edge->scan)
+            writeReflectorCsv(*summary.reflector, summary.wavelength, out);
+        else
+            writeCsv(solution.pattern, grid, out);
+        break;
+    case OutputFormat::json: writeFullWaveJson(summary, out); break;
+    case OutputFormat::report: writeFullWaveReport(summary, solution.pattern, grid, out); break;
+    }
+    return kDone;
 }
 
 int run(int argc, const char* const argv[]) {
@@ -92,18 +235,23 @@ int run(int argc, const char* const argv[]) {
             out.put(versionText());
         } else {
             const Request& request = std::get<Request>(arguments);
-            const HornQuantities horn =
-                hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit);
-            const aperture::HornPattern hornPattern(horn.ka, horn.s);
-            if (request.cut) {
-                try {
-                    writeCuts(request, horn, hornPattern);
-                } catch (const OutputFailure& failure) {
-                    return fail("cannot write " + quoteArgument(request.cut->path) + ": ", std::strerror(failure.error),
-                                kOutputFailed);
+            if (request.model == Model::fullWave) {
+                if (const int status = runFullWave(request, out); status != kDone) return status;
+            } else if (request.band) {
+                writeBand(request, summariseApertureBand(request, runFrequencies(request)), out);
+            } else {
+                const HornQuantities horn =
+                    hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit);
+                const aperture::HornPattern hornPattern(horn.ka, horn.s);
+                if (request.cut) {
+                    try {
+                        writeApertureCuts(request, horn, hornPattern);
+                    } catch (const OutputFailure& failure) {
+                        return cannotWrite(request.cut->path, failure);
+                    }
                 }
+                writeAperture(request, horn, hornPattern, out);
             }
-            writeOutput(request, horn, hornPattern, out);
         }
         out.flush();
     } catch (const OutputFailure& failure) {

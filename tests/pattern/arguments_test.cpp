@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A value after '=' or as the next argument; shortened names.
         GoodForm{{"--step=0.5", "2", "8", "10"}, 0.5, 90, in, report},
         GoodForm{{"--step", "0.5", "2", "8", "10"}, 0.5, 90, in, report},
-        GoodForm{{"--st", "0.5", "--t=45", "--u", "cm", "--cs", "2", "8", "10"}, 0.5, 45, cm, csv},
+        GoodForm{{"--st", "0.5", "--to=45", "--u", "cm", "--cs", "2", "8", "10"}, 0.5, 45, cm, csv},
         GoodForm{{"--unit=in", "--json", "2", "8", "10"}, 1, 90, in, json},
         // Options among and after the operands.
         GoodForm{{"2", "--step", "0.5", "8", "10"}, 0.5, 90, in, report},
@@ -186,6 +186,65 @@ INSTANTIATE_TEST_SUITE_P(
         // Given twice, the last counts.
         EdgeCase{{"--edge-angle", "30", "--edge-angle", "40:50:5", "2", "8", "10"},
                   EdgeArgument{byAngle, "", true, 40, 50, 5}}));
+
+TEST(ArgumentsTest, TheApertureModelUnlessAsked) {
+    const Request r = request({"2", "8", "10"});
+    EXPECT_EQ(r.model, Model::aperture);
+    EXPECT_FALSE(r.band);
+    EXPECT_FALSE(r.fullWave.guideRadius || r.fullWave.guideLength || r.fullWave.wall || r.fullWave.profile ||
+                 r.fullWave.touchstone);
+    EXPECT_EQ(r.fullWave.density.value, 12);
+}
+
+TEST(ArgumentsTest, TheFullWaveModelsCone) {
+    const std::vector<std::string> arguments = {"--model", "full-wave", "--guide-r", "1.25", "--guide-l=3", "--wall",
+                                                "0",       "--dens",    "24",       "--touch", "s.s1p", "4.5", "15", "10"};
+    const Request r = request(arguments);
+    EXPECT_EQ(r.model, Model::fullWave);
+    ASSERT_TRUE(r.fullWave.guideRadius && r.fullWave.guideLength && r.fullWave.wall && r.fullWave.touchstone);
+    EXPECT_EQ(r.fullWave.guideRadius->value, 1.25);
+    EXPECT_EQ(r.fullWave.guideLength->value, 3);
+    EXPECT_EQ(r.fullWave.wall->value, 0);
+    EXPECT_EQ(r.fullWave.density.value, 24);
+    EXPECT_EQ(r.fullWave.density.text, "24");
+    EXPECT_EQ(*r.fullWave.touchstone, "s.s1p");
+    EXPECT_FALSE(r.fullWave.profile);
+}
+
+// The open-ended guide: RADIUS is the guide's radius, SLANT is not used and
+// may be below it; the geometry check, not the parser, judges it.
+TEST(ArgumentsTest, TheFullWaveModelLeavesAConesShapeToItsGeometryCheck) {
+    EXPECT_EQ(request({"--model", "full-wave", "--guide-radius", "2", "2", "1", "10"}).slant.value, 1);
+    EXPECT_EQ(request({"--model", "full-wave", "8", "2", "10"}).radius.value, 8);
+}
+
+TEST(ArgumentsTest, AProfileTakesOnlyTheFrequencyAndABandNone) {
+    const std::vector<std::string> one = {"--model=full-wave", "--profile", "horn.profile", "10"};
+    const Request r = request(one);
+    EXPECT_EQ(*r.fullWave.profile, "horn.profile");
+    EXPECT_EQ(r.frequency.value, 10);
+    const std::vector<std::string> band = {"--model=full-wave", "--profile", "horn.profile", "--band", "9:11:0.5"};
+    const Request b = request(band);
+    ASSERT_TRUE(b.band);
+    EXPECT_EQ(b.band->range.start, 9);
+    EXPECT_EQ(b.band->range.stop, 11);
+    EXPECT_EQ(b.band->range.step, 0.5);
+}
+
+TEST(ArgumentsTest, ABandOfEitherModelTakesRadiusAndSlant) {
+    for (const char* model : {"aperture", "full-wave"}) {
+        const std::vector<std::string> arguments = {"--model", model, "--band", "9:11:0.1", "2", "8"};
+        const Request r = request(arguments);
+        ASSERT_TRUE(r.band);
+        EXPECT_TRUE(r.band->scan);
+        EXPECT_EQ(r.radius.value, 2);
+        EXPECT_EQ(r.slant.value, 8);
+        EXPECT_EQ(scanRowCount(r.band->range), 21);
+    }
+    // One row, and a thousand.
+    EXPECT_TRUE(request({"--band", "10:10:1", "2", "8"}).band);
+    EXPECT_TRUE(request({"--band", "1:10.99:0.01", "0.5", "8"}).band);
+}
 
 TEST(ArgumentsTest, HelpAndVersionEndTheReadingWhereTheyStand) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--help"})));

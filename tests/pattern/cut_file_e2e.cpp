@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdio>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
@@ -158,6 +159,50 @@ TEST(CutFileTest, TheCutsAgreeWithThePatternTable) {
         }
         EXPECT_NEAR(std::arg(co(cuts[2].fields[i])) * 180 / std::numbers::pi, value[4], 1e-3) << line;
         EXPECT_NEAR(std::arg(co(cuts[0].fields[i])) * 180 / std::numbers::pi, value[5], 1e-3) << line;
+    }
+}
+
+// With --model full-wave the cuts are the full-wave pattern's: its
+// directivity on the axis, the levels of its pattern table in the
+// principal planes, and phases referred to its own phase centres.
+TEST(CutFileTest, TheFullWaveModelsCuts) {
+    TempDir dir;
+    const std::vector<std::string> horn = {"--model", "full-wave", "--unit", "cm", "4.5", "15", "10"};
+    std::vector<std::string> withCut = {"--cut", "horn.cut", "--cut-origin", "phase-centre", "--step", "2.5", "--json"};
+    std::vector<std::string> table = {"--csv", "--step", "2.5", "--to", "180"};
+    withCut.insert(withCut.end(), horn.begin(), horn.end());
+    table.insert(table.end(), horn.begin(), horn.end());
+    const Outcome json = runIn(dir, withCut);
+    const Outcome csv = runIn(dir, table);
+    ASSERT_EQ(json.exitCode, 0) << json.diagnostics;
+    ASSERT_EQ(csv.exitCode, 0) << csv.diagnostics;
+    const std::size_t full = json.console.find("\"full_wave\"");
+    ASSERT_NE(full, std::string::npos);
+    const double directivityDb = jsonNumber(json.console, "directivity_db", full);
+    const std::size_t centres = json.console.find("\"phase_center\"", full);
+    const double d = (jsonNumber(json.console, "e", centres) + jsonNumber(json.console, "h", centres)) / 2;
+    const std::vector<Cut> cuts = readCuts(readFile(dir.file("horn.cut")));
+    ASSERT_EQ(cuts.size(), 3u);
+    char reference[64];
+    std::snprintf(reference, sizeof reference, " full-wave, Ludwig-3 co/cross, D=%.3f dBi, phase ref %.4f cm",
+                  directivityDb, d);
+    EXPECT_NE(cuts[0].header.find(reference), std::string::npos) << cuts[0].header << "\n" << reference;
+    const std::array<double, 4>& axis = cuts[0].fields[72];  // theta = -180 + 72 * 2.5
+    EXPECT_NEAR(10 * std::log10(std::norm(co(axis))), directivityDb, 1e-7);
+    std::istringstream lines(csv.console);
+    std::string line;
+    std::getline(lines, line);  // the header
+    for (int k = 0; std::getline(lines, line); ++k) {
+        double value[3];
+        std::istringstream fields(line);
+        for (double& v : value) {
+            std::string field;
+            std::getline(fields, field, ',');
+            v = std::strtod(field.c_str(), nullptr);
+        }
+        const std::size_t i = 72 + k;
+        EXPECT_NEAR(10 * std::log10(std::norm(co(cuts[2].fields[i]))) - directivityDb, value[1], 1e-4) << line;
+        EXPECT_NEAR(10 * std::log10(std::norm(co(cuts[0].fields[i]))) - directivityDb, value[2], 1e-4) << line;
     }
 }
 

@@ -39,7 +39,7 @@ Request cutRequest(std::vector<double> phi, const char* step, CutOrigin origin =
 
 std::string cutText(const Request& request, double originWavelengths = 0) {
     StringSink out;
-    writeCutFile(request, hornQuantities(2, 8, 10, LengthUnit::inch), Stub(), originWavelengths, out);
+    writeCutFile(request, hornQuantities(2, 8, 10, LengthUnit::inch).wavelength, Stub(), originWavelengths, out);
     return out.text();
 }
 

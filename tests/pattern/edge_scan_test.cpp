@@ -45,13 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{{angle, "30:30:1", true, 30, 30, 1}, {30}, 0},
         ScanCase{{angle, "1:90:89", true, 1, 90, 89}, {1, 90}, 0}));
 
-TEST(EdgeScanTest, RowCountAllowsTheRoundingOfItsTexts) {
-    EXPECT_EQ(edgeRowCount(0.3, 0.6, 0.1), 4);
-    EXPECT_EQ(edgeRowCount(1, 90, 0.1), 891);
-    EXPECT_EQ(edgeRowCount(1, 90, 0.089), 1001);
-    EXPECT_EQ(edgeRowCount(30, 30, 1), 1);
-}
-
 TEST(EdgeScanTest, BothFormsOfOneReflector) {
     // f/D 0.25 puts the rim in the focal plane; tan(theta0/2) = D / 4f.
     EXPECT_EQ(edgeOf(EdgeForm::fOverD, 0.25).fOverD, 0.25);

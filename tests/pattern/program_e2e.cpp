@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "pattern/run_pattern.hpp"
 
 namespace {
@@ -15,12 +17,19 @@ TEST(ProgramTest, HelpIsTheUsageOnStandardOutput) {
         "Usage: velmor-pattern [--unit in|cm] [--step DEG] [--to DEG] [--csv | --json]\n"
         "                      [--edge-angle DEG | --f-over-d X]\n"
         "                      [--cut FILE [--cut-phi LIST] [--cut-origin ORIGIN]]\n"
+        "                      [--model aperture|full-wave] [--band START:STOP:STEP]\n"
+        "                      [--guide-radius LEN] [--guide-length LEN] [--wall LEN]\n"
+        "                      [--density N] [--touchstone FILE]\n"
         "                      RADIUS SLANT FREQUENCY\n"))
         << outcome.console;
     for (const char* option : {"--unit", "--step", "--to", "--csv", "--json", "--edge-angle", "--f-over-d",
                                "START:STOP:STEP", "--cut FILE", "--cut-phi LIST", "--cut-origin ORIGIN",
-                               "phase-centre", "--help", "--version", "Exit status"})
+                               "phase-centre", "--model aperture|full-wave", "--band START:STOP:STEP",
+                               "--guide-radius LEN", "--guide-length LEN", "--wall LEN", "--profile FILE",
+                               "--density N", "--touchstone FILE", "--help", "--version", "Exit status"})
         EXPECT_NE(outcome.console.find(option), std::string::npos) << option;
+    std::istringstream lines(outcome.console);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(ProgramTest, VersionIsTheProjects) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "pattern/run_pattern.hpp"
 
 namespace {
@@ -112,6 +116,66 @@ TEST(ReflectorCsvTest, OneReflectorLeavesThePatternTableAsItWas) {
     const std::size_t start = withReflector.find("Reflector feed, f/D = 0.5000"), end = withReflector.find("Notes\n");
     ASSERT_NE(start, std::string::npos) << withReflector;
     EXPECT_EQ(withReflector.substr(0, start) + withReflector.substr(end), plain);
+}
+
+// With --model full-wave the efficiencies are the full-wave pattern's: its
+// spillover is the share of the power the pattern table (the same run's
+// model) puts inside the rim, integrated here by the trapezoid rule on a
+// 0.05-degree grid, and the aperture model's differs from it.
+const std::string kSpillover = R"(
+import csv, json, math, sys
+rows = list(csv.DictReader(open(sys.argv[1])))
+theta0 = float(sys.argv[2])
+def power(row):
+    return 10 ** (float(row["e_plane_db"]) / 10) + 10 ** (float(row["h_plane_db"]) / 10)
+def integral(last):
+    total = 0
+    for a, b in zip(rows, rows[1:]):
+        ta, tb = math.radians(float(a["theta_deg"])), math.radians(float(b["theta_deg"]))
+        if float(b["theta_deg"]) > last:
+            break
+        total += (power(a) * math.sin(ta) + power(b) * math.sin(tb)) / 2 * (tb - ta)
+    return total
+print("%.4f" % (integral(theta0) / integral(180)))
+)";
+
+TEST(ReflectorFullWaveTest, TheEfficienciesAreTheFullWavePatterns) {
+    if (!fileExists(kPython)) GTEST_SKIP() << kPython << " is missing";
+    const TempDir dir;
+    const std::vector<std::string> horn = {"--model", "full-wave", "--unit", "cm", "4.5", "15", "10"};
+    std::vector<std::string> table = {"--csv", "--step", "0.05", "--to", "180"}, json = {"--json", "--edge-angle", "20"};
+    table.insert(table.end(), horn.begin(), horn.end());
+    json.insert(json.end(), horn.begin(), horn.end());
+    const Outcome pattern = runPattern(table), reflector = runPattern(json);
+    ASSERT_EQ(pattern.exitCode, 0) << pattern.diagnostics;
+    ASSERT_EQ(reflector.exitCode, 0) << reflector.diagnostics;
+    writeFile(dir.file("pattern.csv"), pattern.console);
+    Invocation python;
+    python.binary = kPython;
+    python.arguments = {"-c", kSpillover, dir.file("pattern.csv"), "20"};
+    const Outcome integrated = invoke(python);
+    ASSERT_EQ(integrated.exitCode, 0) << integrated.diagnostics;
+    const std::size_t at = reflector.console.find("\"spillover\": ");
+    ASSERT_NE(at, std::string::npos);
+    const double spillover = std::strtod(reflector.console.c_str() + at + 13, nullptr);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f\n", spillover);
+    EXPECT_EQ(integrated.console, text);
+    const Outcome aperture = runPattern({"--json", "--edge-angle", "20", "--unit", "cm", "4.5", "15", "10"});
+    const std::size_t other = aperture.console.find("\"spillover\": ");
+    EXPECT_GT(std::abs(std::strtod(aperture.console.c_str() + other + 13, nullptr) - spillover), 1e-3);
+    // The report's focus section sets the best focus beside the full-wave
+    // phase centres.
+    std::vector<std::string> report = {"--edge-angle", "20"};
+    report.insert(report.end(), horn.begin(), horn.end());
+    const std::string text2 = runPattern(report).console;
+    const std::size_t focus = text2.find("Focus, behind the aperture");
+    ASSERT_NE(focus, std::string::npos);
+    const std::size_t centre = reflector.console.find("\"phase_center\"", reflector.console.find("\"full_wave\""));
+    const double e = std::strtod(reflector.console.c_str() + reflector.console.find("\"e\": ", centre) + 5, nullptr);
+    std::snprintf(text, sizeof text, "%.4f", e);
+    const std::size_t row = text2.find("E-plane phase centre", focus);
+    EXPECT_NE(text2.substr(row, text2.find('\n', row) - row).find(text), std::string::npos) << text;
 }
 
 }  // namespace
