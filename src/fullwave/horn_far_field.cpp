@@ -41,6 +41,9 @@ HornFarField::HornFarField(FarFieldInterpolant field) : field_(std::move(field))
 }
 
 farfield::FarField HornFarField::at(double theta) const {
+    // On the axis the field is one vector whatever phi, so A(0) = B(0): the
+    // two interpolants' roundings must not make a cross-polar field there.
+    if (theta == 0) return {1.0, 1.0, 0.0};
     const FarFieldComponents f = field_.at(theta);
     const std::complex<double> e = f.theta / onAxis_, h = f.phi / (j * onAxis_);
     return {e, h, (e - h) / 2.0};
