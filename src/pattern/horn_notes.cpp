@@ -158,6 +158,22 @@ std::string where(const std::vector<double>& lacking, std::size_t rows) {
            " GHz";
 }
 
+// The power balance's note, where it is off at some of the rows'
+// frequencies.
+void powerBalanceNote(std::vector<Note>& notes, std::string_view key, const std::vector<double>& off,
+                      double worst, std::size_t rows) {
+    if (off.empty()) return;
+    std::string percent;
+    appendFixed(percent, 100 * (worst - 1), 2);
+    notes.push_back({"power_balance_off",
+                     {std::string(key)},
+                     wrapped("The power balance is off by " + percent + " %" + where(off, rows) +
+                             ": the cut is too coarse for some feature of this horn, and the full-wave "
+                             "figures may be wrong. A finer cut (--density) tells.")});
+}
+
+bool powerBalanceOff(double balance) { return !(std::abs(balance - 1) <= kPowerBalanceOff); }
+
 }  // namespace
 
 std::vector<Note> hornNotes(const HornSummary& summary, std::optional<double> lastAngleDeg) {
@@ -194,6 +210,9 @@ std::vector<Note> fullWaveNotes(const FullWaveSummary& summary) {
         patternNotes(notes, *summary.aperture, kApertureBeside);
     }
     patternNotes(notes, summary.integrated, kFullWave);
+    const double balance = summary.fullWave.powerBalance;
+    if (powerBalanceOff(balance))
+        powerBalanceNote(notes, "full_wave.power_balance", {summary.frequencyGHz}, balance, 1);
     return notes;
 }
 
@@ -231,6 +250,14 @@ std::vector<Note> bandNotes(const BandSummary& summary) {
                          wrapped("No " + planeName(plane) + " phase centre" + where(at, rows) +
                                  ": fewer than two fit points, one each 0.1 deg, lie within its 10 dB angle.")});
     }
+    std::vector<double> off;
+    double worst = 1;
+    for (const BandRow& row : summary.rows) {
+        if (!row.fullWave || !powerBalanceOff(row.fullWave->powerBalance)) continue;
+        off.push_back(row.frequencyGHz);
+        if (!(std::abs(row.fullWave->powerBalance - 1) <= std::abs(worst - 1))) worst = row.fullWave->powerBalance;
+    }
+    powerBalanceNote(notes, "power_balance", off, worst, rows);
     return notes;
 }
 

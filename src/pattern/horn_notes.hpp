@@ -25,6 +25,11 @@ inline constexpr double kBeamwidthTableEnd = 0.72;  // U3DBE to U10DBH: S from 0
 // beyond about 60 degrees the diffraction at the rim, which it leaves out,
 // matters.
 inline constexpr double kRimDiffractionFromDeg = 60;
+// A converged full-wave solution of a lossless horn balances its powers
+// to a few hundredths of a percent (docs/fullwave.md); one off by more
+// than this has a cut too coarse for some feature of the horn, and its
+// figures are not to be trusted.
+inline constexpr double kPowerBalanceOff = 0.002;
 
 struct Note {
     // Stable, one per kind of note:
@@ -39,6 +44,8 @@ struct Note {
     //                              aperture values
     //   open_ended_guide           the full-wave horn is the open-ended
     //                              guide; the other models take the cone
+    //   power_balance_off          the full-wave solution loses or gains
+    //                              more power than a converged one does
     std::string_view id;
     // The values it concerns, as the JSON object's keys, nested keys joined
     // by '.' ("beamwidth_deg.table.3db_e"); none for the pattern table. For

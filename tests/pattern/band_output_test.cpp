@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pattern/fullwave_summary.hpp"
 #include "pattern/horn_notes.hpp"
 
 namespace pattern {
@@ -95,6 +96,35 @@ TEST(BandOutputTest, ANoteNamesHowManyFrequenciesLackAValueAndWhichKeys) {
               std::string::npos)
         << json.text();
     EXPECT_NE(json.text().find("\"phase_center\": {\"e\": 5, \"h\": null}"), std::string::npos) << json.text();
+}
+
+// A solution that loses or gains more power than a converged one does is
+// named, with its worst balance and where; one within the bound is not.
+TEST(BandOutputTest, APowerBalanceOffIsNamedWithItsWorstAndWhere) {
+    BandSummary summary = band(true);
+    summary.rows[1].fullWave->powerBalance = 0.99;
+    summary.rows[2].fullWave->powerBalance = 1.03;
+    const std::vector<Note> notes = bandNotes(summary);
+    ASSERT_EQ(notes.back().id, "power_balance_off");
+    EXPECT_EQ(notes.back().values, std::vector<std::string>{"power_balance"});
+    EXPECT_EQ(notes.back().lines,
+              (std::vector<std::string>{
+                  "The power balance is off by 3.00 % at 2 of the 3 frequencies, from 9.5 to 10",
+                  "GHz: the cut is too coarse for some feature of this horn, and the full-wave",
+                  "figures may be wrong. A finer cut (--density) tells."}));
+    for (const Note& note : bandNotes(band(true))) EXPECT_NE(note.id, "power_balance_off");
+
+    // One frequency: the full-wave object's key.
+    FullWaveSummary one{};
+    one.frequencyGHz = 10;
+    one.setup = *summary.setup;
+    one.integrated = rowValues(true);
+    one.fullWave = *summary.rows[1].fullWave;
+    const std::vector<Note> single = fullWaveNotes(one);
+    ASSERT_FALSE(single.empty());
+    EXPECT_EQ(single.back().id, "power_balance_off");
+    EXPECT_EQ(single.back().values, std::vector<std::string>{"full_wave.power_balance"});
+    EXPECT_EQ(single.back().lines.front(), "The power balance is off by -1.00 %: the cut is too coarse for some feature");
 }
 
 }  // namespace
