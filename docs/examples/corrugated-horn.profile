@@ -6,6 +6,9 @@
 # tip follows the cone r = 1.25 + (z + 15) / 4. The outer surface is the
 # cone r = 2.25 + (z + 15) / 4, 0.25 clear of the deepest slot, on a
 # cylinder of radius 2.25 round the guide; the short is 0.3 thick.
+# Its teeth, 0.1 thick between slots 0.4 wide, need a finer cut than the
+# default twelve segments a wavelength: at 10 GHz the power balance is off
+# by 15 % at 12, 2 % at 24 and 0.5 % at 48 (--density 48, 12 s).
 
 guide 1.25
 port -15
