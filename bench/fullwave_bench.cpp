@@ -1,6 +1,6 @@
 // The full-wave solver on the stored validation horn (aperture radius
 // 45 mm, slant length 150 mm, guide radius 12.5 mm and 30 mm long, walls
-// 3 mm; docs/validation.md) at 10 GHz and the default density, part by
+// 3 mm; docs/validation.md; tests/fullwave/horn_bodies.hpp) at 10 GHz and the default density, part by
 // part and as a whole: the cut and the sheet (once per horn), the matrix
 // fill (on two workers, as the solver does, and on one), the LU
 // factorisation (and its growth to 2,000 unknowns), the far field
@@ -24,25 +24,13 @@
 #include "fullwave/feed.hpp"
 #include "fullwave/operators.hpp"
 #include "fullwave/solver.hpp"
+#include "horn_bodies.hpp"
 #include "numerics/speed_of_light.hpp"
 
 namespace {
 
-constexpr double kMm = 1e-3;
-constexpr double kFrequency = 10e9;
+constexpr double kFrequency = horns::kValidationFrequency;
 constexpr int kPatternAngles = 1801;  // 0 to 180 degrees in steps of 0.1
-
-fullwave::HornBody validationHorn() {
-    return {{{fullwave::Path{{{0, -133.343 * kMm},
-                              {12.5 * kMm, -133.343 * kMm},
-                              {12.5 * kMm, -103.343 * kMm},
-                              {45 * kMm, 0},
-                              {48.145 * kMm, 0},
-                              {15.5 * kMm, -103.804 * kMm},
-                              {15.5 * kMm, -136.343 * kMm},
-                              {0, -136.343 * kMm}}}}},
-            {12.5 * kMm, -133.343 * kMm, -103.343 * kMm}};
-}
 
 double kappa(double frequency) { return 2 * std::numbers::pi * frequency / numerics::kSpeedOfLight; }
 
@@ -71,7 +59,7 @@ double summary(const fullwave::HornFarField& pattern) {
 
 void setup(benchmark::State& state) {
     for (auto _ : state) {
-        fullwave::HornSolver solver(validationHorn(), kFrequency);
+        fullwave::HornSolver solver(horns::validationHorn(), kFrequency);
         benchmark::DoNotOptimize(solver);
     }
 }
@@ -80,7 +68,7 @@ BENCHMARK(setup)->Name("fullwave/setup")->Unit(benchmark::kMillisecond)->Compute
 // The argument is the number of workers: fullwave/fill/threads:2 is what
 // the solver does, fullwave/fill/threads:1 the same fill on one core.
 void fill(benchmark::State& state) {
-    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const fullwave::HornSolver solver(horns::validationHorn(), kFrequency);
     fullwave::Operator op{kappa(kFrequency), solver.alpha()};
     op.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -97,7 +85,7 @@ BENCHMARK(fill)->Name("fullwave/fill")->ArgName("threads")->Arg(2)->Arg(1)->Unit
     ->ComputeStatistics("min", minimumOfRepetitions);
 
 void factorise(benchmark::State& state) {
-    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const fullwave::HornSolver solver(horns::validationHorn(), kFrequency);
     const Eigen::MatrixXcd z = fullwave::systemMatrix(solver.walls(), {kappa(kFrequency), solver.alpha()});
     for (auto _ : state) {
         Eigen::PartialPivLU<Eigen::MatrixXcd> lu(z);
@@ -112,7 +100,7 @@ BENCHMARK(factorise)->Name("fullwave/lu")->Unit(benchmark::kMillisecond)->Comput
 void factoriseLarger(benchmark::State& state) {
     fullwave::SolverSettings settings;
     settings.perWavelength = static_cast<double>(state.range(0));
-    const fullwave::HornSolver solver(validationHorn(), kFrequency, settings);
+    const fullwave::HornSolver solver(horns::validationHorn(), kFrequency, settings);
     const Eigen::MatrixXcd z = fullwave::systemMatrix(solver.walls(), {kappa(kFrequency), solver.alpha()});
     for (auto _ : state) {
         Eigen::PartialPivLU<Eigen::MatrixXcd> lu(z);
@@ -124,9 +112,9 @@ BENCHMARK(factoriseLarger)->Name("fullwave/lu-larger")->ArgName("per_wavelength"
     ->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
 void farField(benchmark::State& state) {
-    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const fullwave::HornSolver solver(horns::validationHorn(), kFrequency);
     const fullwave::HornSolution s = solver.solve(kFrequency);
-    const Eigen::VectorXcd sheet = fullwave::sheetCurrents(solver.sheet(), validationHorn().feed);
+    const Eigen::VectorXcd sheet = fullwave::sheetCurrents(solver.sheet(), horns::validationHorn().feed);
     const fullwave::Currents sources[] = {{&solver.walls(), &s.currents}, {&solver.sheet(), &sheet}};
     for (auto _ : state) {
         fullwave::HornFarField pattern{fullwave::FarFieldInterpolant(sources, kappa(kFrequency))};
@@ -137,14 +125,14 @@ void farField(benchmark::State& state) {
 BENCHMARK(farField)->Name("fullwave/far-field")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
 void table(benchmark::State& state) {
-    const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
+    const fullwave::HornSolution s = fullwave::solveHorn(horns::validationHorn(), kFrequency);
     for (auto _ : state) benchmark::DoNotOptimize(patternTable(s.pattern));
     state.SetItemsProcessed(state.iterations() * kPatternAngles);
 }
 BENCHMARK(table)->Name("fullwave/pattern-1801")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
 
 void summaryOfHorn(benchmark::State& state) {
-    const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
+    const fullwave::HornSolution s = fullwave::solveHorn(horns::validationHorn(), kFrequency);
     for (auto _ : state) benchmark::DoNotOptimize(summary(s.pattern));
 }
 BENCHMARK(summaryOfHorn)->Name("fullwave/summary")->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimumOfRepetitions);
@@ -152,7 +140,7 @@ BENCHMARK(summaryOfHorn)->Name("fullwave/summary")->Unit(benchmark::kMillisecond
 // One frequency on a horn already cut: the fill, the LU, the port's waves
 // and the far field, as each frequency of a band costs.
 void solve(benchmark::State& state) {
-    const fullwave::HornSolver solver(validationHorn(), kFrequency);
+    const fullwave::HornSolver solver(horns::validationHorn(), kFrequency);
     for (auto _ : state) {
         const fullwave::HornSolution s = solver.solve(kFrequency);
         benchmark::DoNotOptimize(s.s11);
@@ -164,7 +152,7 @@ BENCHMARK(solve)->Name("fullwave/solve")->Unit(benchmark::kMillisecond)->Compute
 // pattern table and the summary, short of the text.
 void wholeHorn(benchmark::State& state) {
     for (auto _ : state) {
-        const fullwave::HornSolution s = fullwave::solveHorn(validationHorn(), kFrequency);
+        const fullwave::HornSolution s = fullwave::solveHorn(horns::validationHorn(), kFrequency);
         benchmark::DoNotOptimize(patternTable(s.pattern) + summary(s.pattern));
     }
 }
@@ -172,7 +160,7 @@ BENCHMARK(wholeHorn)->Name("fullwave/whole-horn")->Unit(benchmark::kMillisecond)
 
 void band(benchmark::State& state) {
     for (auto _ : state) {
-        const fullwave::HornSolver solver(validationHorn(), 11e9);
+        const fullwave::HornSolver solver(horns::validationHorn(), 11e9);
         for (int i = 0; i <= 20; ++i) {
             const fullwave::HornSolution s = solver.solve(9e9 + i * 0.1e9);
             benchmark::DoNotOptimize(patternTable(s.pattern) + summary(s.pattern));

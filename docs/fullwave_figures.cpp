@@ -44,8 +44,11 @@
 #include "fullwave/ring_integrals.hpp"
 #include "fullwave/solver.hpp"
 #include "horn_bodies.hpp"
+#include "mie_series.hpp"
 #include "numerics/gauss_legendre.hpp"
+#include "numerics/golden_section.hpp"
 #include "numerics/speed_of_light.hpp"
+#include "slow_ring_moments.hpp"
 
 namespace {
 
@@ -242,31 +245,6 @@ double integrate(const fullwave::PairRule& rule, const F& f) {
     return sum;
 }
 
-// The ring moments by brute force: psi = w sinh(tau) spreads the peak of
-// width w = d / sqrt(rho rho'), 400 panels of 20 Gauss points.
-fullwave::RingMoments slowMoments(fullwave::Point p, fullwave::Point q, double kappa) {
-    const double d2 = (p.r - q.r) * (p.r - q.r) + (p.z - q.z) * (p.z - q.z);
-    const double s2 = 4 * p.r * q.r;
-    const double width = s2 > 0 ? std::max(std::sqrt(d2 / (p.r * q.r)), 1e-300) : 1.0;
-    const double end = std::asinh(kPi / width);
-    constexpr int kPanels = 400;
-    const numerics::Quadrature g = numerics::gaussLegendre(20);
-    fullwave::RingMoments m{};
-    for (int panel = 0; panel < kPanels; ++panel)
-        for (std::size_t i = 0; i < g.t.size(); ++i) {
-            const double tau = end * (panel + g.t[i]) / kPanels;
-            const double psi = width * std::sinh(tau);
-            const double w = end / kPanels * g.w[i] * width * std::cosh(tau);
-            const double half = std::sin(psi / 2), v = 2 * half * half;
-            const double r = std::sqrt(d2 + s2 * half * half);
-            const cd e = std::exp(cd(0, -kappa * r)) / r;
-            const cd gr = e * cd(1, kappa * r) / (r * r);
-            for (int k = 0; k < 3; ++k) m.e[k] += w * e * std::pow(v, k);
-            for (int k = 0; k < 4; ++k) m.g[k] += w * gr * std::pow(v, k);
-        }
-    return m;
-}
-
 void rules() {
     std::printf("Segment pairs on the model singularities\n\n");
     std::printf("| Integral | n = 5 (off the axis) | n = 8 (near the axis) |\n|---|---|---|\n");
@@ -305,7 +283,7 @@ void rules() {
     };
     double worst = 0;
     for (const auto& c : cases) {
-        const fullwave::RingMoments fast = fullwave::ringMoments(c.p, c.q, c.kappa), slow = slowMoments(c.p, c.q, c.kappa);
+        const fullwave::RingMoments fast = fullwave::ringMoments(c.p, c.q, c.kappa), slow = slowRingMoments(c.p, c.q, c.kappa);
         double eScale = 0, gScale = 0, e = 0, g = 0;
         for (const cd& x : slow.e) eScale = std::max(eScale, std::abs(x));
         for (const cd& x : slow.g) gScale = std::max(gScale, std::abs(x));
@@ -378,61 +356,6 @@ void rules() {
 
 // ---- sphere -----------------------------------------------------------------
 
-// The Mie series of a perfectly conducting sphere (Bohren and Huffman,
-// ch. 4), conjugated for exp(j omega t), as tests/fullwave/scattering_physics.cpp.
-std::pair<cd, cd> mie(double x, double theta) {
-    const int terms = static_cast<int>(x + 4 * std::cbrt(x) + 10);
-    const double mu = std::cos(theta);
-    cd s1 = 0, s2 = 0;
-    double piPrevious = 0, pi = 1;
-    for (int n = 1; n <= terms; ++n) {
-        const double jn = std::sph_bessel(n, x), jPrevious = std::sph_bessel(n - 1, x);
-        const cd hn(jn, std::sph_neumann(n, x)), hPrevious(jPrevious, std::sph_neumann(n - 1, x));
-        const cd a = (x * jPrevious - n * jn) / (x * hPrevious - static_cast<double>(n) * hn);
-        const cd b = jn / hn;
-        const double tau = n * mu * pi - (n + 1) * piPrevious;
-        const double weight = (2.0 * n + 1) / (n * (n + 1.0));
-        s1 += weight * (a * pi + b * tau);
-        s2 += weight * (a * tau + b * pi);
-        const double next = ((2 * n + 1) * mu * pi - (n + 1) * piPrevious) / n;
-        piPrevious = pi;
-        pi = next;
-    }
-    return {std::conj(s1), std::conj(s2)};
-}
-
-fullwave::Surface sphere(int pieces) {
-    fullwave::Path path;
-    for (int i = 0; i <= pieces; ++i) {
-        const double t = kPi * i / pieces;
-        path.corners.push_back({i == 0 || i == pieces ? 0.0 : std::sin(t), std::cos(t)});
-    }
-    return {{path}};
-}
-
-// Worst level (dB) and phase (deg) against the series, E and H planes every
-// degree, where the series is within 20 dB of its peak.
-std::pair<double, double> againstMie(const fullwave::FarFieldInterpolant& field, double ka) {
-    std::vector<cd> solvedField, exact;
-    for (int degree = 0; degree <= 180; ++degree) {
-        const double theta = degree * kDegree;
-        const fullwave::FarFieldComponents f = field.at(theta);
-        const auto [s1, s2] = mie(ka, theta);
-        solvedField.push_back(2.0 * f.theta);
-        exact.push_back(s2 / (j * ka));
-        solvedField.push_back(2.0 * j * f.phi);
-        exact.push_back(-s1 / (j * ka));
-    }
-    double peak = 0, level = 0, phase = 0;
-    for (const cd& e : exact) peak = std::max(peak, std::abs(e));
-    for (std::size_t i = 0; i < exact.size(); ++i) {
-        if (std::abs(exact[i]) < 0.1 * peak) continue;
-        level = std::max(level, std::abs(20 * std::log10(std::abs(solvedField[i] / exact[i]))));
-        phase = std::max(phase, std::abs(std::arg(solvedField[i] / exact[i])) / kDegree);
-    }
-    return {level, phase};
-}
-
 void sphereFigures() {
     constexpr fullwave::SegmentOptions kArcPerSegment{.leastPerPiece = 1, .graded = false};
     const auto settings = [&](fullwave::Equation equation) {
@@ -444,31 +367,21 @@ void sphereFigures() {
     };
     std::printf("| ka | Segments, pole to pole | Per λ | Unknowns | EFIE | CFIE |\n|---|---|---|---|---|---|\n");
     for (const auto& [ka, pieces] : {std::pair{1.0, 32}, std::pair{5.0, 80}, std::pair{10.0, 150}}) {
-        const auto e = fullwave::solveScattering(sphere(pieces), ka, settings(fullwave::Equation::electric));
-        const auto c = fullwave::solveScattering(sphere(pieces), ka, settings(fullwave::Equation::combined));
-        const auto [el, ep] = againstMie(e.field, ka);
-        const auto [cl, cp] = againstMie(c.field, ka);
+        const auto e = fullwave::solveScattering(mie::sphere(pieces), ka, settings(fullwave::Equation::electric));
+        const auto c = fullwave::solveScattering(mie::sphere(pieces), ka, settings(fullwave::Equation::combined));
+        const auto [el, ep] = mie::worstAgainstSeries(e.field, ka);
+        const auto [cl, cp] = mie::worstAgainstSeries(c.field, ka);
         std::printf("| %g | %d | %g | %d | %.3f dB, %.2f° | %.3f dB, %.2f° |\n", ka, pieces, pieces / (ka / 2), e.mesh.unknowns, el,
                     ep, cl, cp);
     }
-    const fullwave::Surface surface = sphere(48);
+    const fullwave::Surface surface = mie::sphere(48);
     const fullwave::Mesh mesh = fullwave::buildMesh(fullwave::segment(surface, 1, 1e-6, kArcPerSegment));
     const auto rcond = [&](double ka, double alpha) { return fullwave::systemMatrix(mesh, {ka, alpha}).partialPivLu().rcond(); };
-    double lo = 4.30, hi = 4.60;
-    constexpr double kGolden = 0.6180339887498949;
-    double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo), f1 = rcond(x1, 1), f2 = rcond(x2, 1);
-    for (int step = 0; step < 20; ++step) {
-        if (f1 < f2) {
-            hi = x2, x2 = x1, f2 = f1, x1 = hi - kGolden * (hi - lo), f1 = rcond(x1, 1);
-        } else {
-            lo = x1, x1 = x2, f1 = f2, x2 = lo + kGolden * (hi - lo), f2 = rcond(x2, 1);
-        }
-    }
-    const double ka = (lo + hi) / 2;
+    const double ka = numerics::goldenSectionMaximum([&](double x) { return -rcond(x, 1); }, 4.30, 4.60, 1e-5).x;
     const auto e = fullwave::solveScattering(surface, ka, settings(fullwave::Equation::electric));
     const auto c = fullwave::solveScattering(surface, ka, settings(fullwave::Equation::combined));
-    const auto [el, ep] = againstMie(e.field, ka);
-    const auto [cl, cp] = againstMie(c.field, ka);
+    const auto [el, ep] = mie::worstAgainstSeries(e.field, ka);
+    const auto [cl, cp] = mie::worstAgainstSeries(c.field, ka);
     std::printf("\nthe 48-chord sphere's first interior resonance: ka %.4f; rcond EFIE %.1e CFIE %.1e (at ka 4: %.1e, %.1e); "
                 "currents differ %.1f times the CFIE's norm; EFIE %.3f dB %.2f°, CFIE %.3f dB %.2f°\n",
                 ka, rcond(ka, 1), rcond(ka, 0.5), rcond(4, 1), rcond(4, 0.5), (e.currents - c.currents).norm() / c.currents.norm(), el,
@@ -508,16 +421,7 @@ double median(std::vector<double> v) {
 // equations' solutions there.
 void atDip(const fullwave::HornSolver& electric, const fullwave::HornSolver& combined, double lo, double hi) {
     const auto rcond = [&](double f) { return fullwave::systemMatrix(electric.walls(), {wavenumber(f * 1e9), 1.0}).partialPivLu().rcond(); };
-    constexpr double kGolden = 0.6180339887498949;
-    double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo), f1 = rcond(x1), f2 = rcond(x2);
-    for (int step = 0; step < 30; ++step) {
-        if (f1 < f2) {
-            hi = x2, x2 = x1, f2 = f1, x1 = hi - kGolden * (hi - lo), f1 = rcond(x1);
-        } else {
-            lo = x1, x1 = x2, f1 = f2, x2 = lo + kGolden * (hi - lo), f2 = rcond(x2);
-        }
-    }
-    const double f = (lo + hi) / 2;
+    const double f = numerics::goldenSectionMaximum([&](double x) { return -rcond(x); }, lo, hi, (hi - lo) * 1e-6).x;
     const fullwave::HornSolution a = electric.solve(f * 1e9), b = combined.solve(f * 1e9);
     double field = 0;
     for (int k = 0; k <= kGrid; ++k) {

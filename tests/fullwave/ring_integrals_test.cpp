@@ -12,7 +12,7 @@
 #include <numbers>
 
 #include "fullwave/ring_integrals.hpp"
-#include "numerics/gauss_legendre.hpp"
+#include "slow_ring_moments.hpp"
 
 namespace {
 
@@ -20,30 +20,6 @@ using fullwave::Point;
 using fullwave::RingMoments;
 using cd = std::complex<double>;
 constexpr double kPi = std::numbers::pi;
-
-RingMoments slowMoments(Point p, Point q, double kappa) {
-    const double d2 = (p.r - q.r) * (p.r - q.r) + (p.z - q.z) * (p.z - q.z);
-    const double s2 = 4 * p.r * q.r;
-    const double width = s2 > 0 ? std::max(std::sqrt(d2 / (p.r * q.r)), 1e-300) : 1.0;
-    const double end = std::asinh(kPi / width);
-    constexpr int kPanels = 400;
-    const numerics::Quadrature g = numerics::gaussLegendre(20);
-    RingMoments m{};
-    for (int panel = 0; panel < kPanels; ++panel) {
-        for (std::size_t i = 0; i < g.t.size(); ++i) {
-            const double tau = end * (panel + g.t[i]) / kPanels;
-            const double psi = width * std::sinh(tau);
-            const double w = end / kPanels * g.w[i] * width * std::cosh(tau);
-            const double half = std::sin(psi / 2), v = 2 * half * half;
-            const double r = std::sqrt(d2 + s2 * half * half);
-            const cd e = std::exp(cd(0, -kappa * r)) / r;
-            const cd gr = e * cd(1, kappa * r) / (r * r);
-            for (int k = 0; k < 3; ++k) m.e[k] += w * e * std::pow(v, k);
-            for (int k = 0; k < 4; ++k) m.g[k] += w * gr * std::pow(v, k);
-        }
-    }
-    return m;
-}
 
 struct Case {
     const char* name;
@@ -70,7 +46,7 @@ const Case kCases[] = {
 TEST(RingMoments, AgreeWithTheSlowReference) {
     for (const Case& c : kCases) {
         const RingMoments fast = fullwave::ringMoments(c.p, c.q, c.kappa);
-        const RingMoments slow = slowMoments(c.p, c.q, c.kappa);
+        const RingMoments slow = slowRingMoments(c.p, c.q, c.kappa);
         // Relative to the family's largest moment, which sets the scale the
         // operators add them at.
         double eScale = 0, gScale = 0;

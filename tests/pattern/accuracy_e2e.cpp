@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "aperture/slow_reference.hpp"
+#include "pattern/csv_rows.hpp"
 #include "pattern/run_pattern.hpp"
 
 namespace {
@@ -97,18 +98,11 @@ TEST_P(AccuracyTest, JsonAndCsvAgreeWithTheSlowReference) {
 
     const Outcome csv = runPattern(withHorn(given, {"--csv", "--step", "2.5"}));
     ASSERT_EQ(csv.exitCode, 0) << csv.diagnostics;
-    std::istringstream lines(csv.console);
-    std::string line;
-    std::getline(lines, line);  // the header
     int rows = 0;
-    while (std::getline(lines, line)) {
-        double value[6];
-        std::istringstream fields(line);
-        for (double& v : value) {
-            std::string field;
-            std::getline(fields, field, ',');
-            v = std::strtod(field.c_str(), nullptr);
-        }
+    for (const CsvRow& row : csvRows(csv.console)) {
+        ASSERT_EQ(row.values.size(), 6u) << row.line;
+        const std::vector<double>& value = row.values;
+        const std::string& line = row.line;
         const double theta = value[0] / kDegrees;
         EXPECT_EQ(value[0], 2.5 * rows++);
         const slow::Fields f = slow::fields(horn, theta);

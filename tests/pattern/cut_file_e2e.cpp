@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 
+#include "pattern/csv_rows.hpp"
 #include "pattern/run_pattern.hpp"
 
 namespace {
@@ -137,17 +138,11 @@ TEST(CutFileTest, TheCutsAgreeWithThePatternTable) {
     const double directivityDb = jsonNumber(json.console, "directivity_db");
     const std::vector<Cut> cuts = readCuts(readFile(dir.file("horn.cut")));
     ASSERT_EQ(cuts.size(), 3u);
-    std::istringstream lines(csv.console);
-    std::string line;
-    std::getline(lines, line);  // the header
-    for (int k = 0; std::getline(lines, line); ++k) {
-        double value[6];
-        std::istringstream fields(line);
-        for (double& v : value) {
-            std::string field;
-            std::getline(fields, field, ',');
-            v = std::strtod(field.c_str(), nullptr);
-        }
+    const std::vector<CsvRow> rows = csvRows(csv.console);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        ASSERT_EQ(rows[k].values.size(), 6u) << rows[k].line;
+        const std::vector<double>& value = rows[k].values;
+        const std::string& line = rows[k].line;
         const std::size_t i = 72 + k;  // theta = -180 + 2.5 i
         const double e = 10 * std::log10(std::norm(co(cuts[2].fields[i]))) - directivityDb;
         const double h = 10 * std::log10(std::norm(co(cuts[0].fields[i]))) - directivityDb;
@@ -189,17 +184,11 @@ TEST(CutFileTest, TheFullWaveModelsCuts) {
     EXPECT_NE(cuts[0].header.find(reference), std::string::npos) << cuts[0].header << "\n" << reference;
     const std::array<double, 4>& axis = cuts[0].fields[72];  // theta = -180 + 72 * 2.5
     EXPECT_NEAR(10 * std::log10(std::norm(co(axis))), directivityDb, 1e-7);
-    std::istringstream lines(csv.console);
-    std::string line;
-    std::getline(lines, line);  // the header
-    for (int k = 0; std::getline(lines, line); ++k) {
-        double value[3];
-        std::istringstream fields(line);
-        for (double& v : value) {
-            std::string field;
-            std::getline(fields, field, ',');
-            v = std::strtod(field.c_str(), nullptr);
-        }
+    const std::vector<CsvRow> rows = csvRows(csv.console);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        ASSERT_GE(rows[k].values.size(), 3u) << rows[k].line;
+        const std::vector<double>& value = rows[k].values;
+        const std::string& line = rows[k].line;
         const std::size_t i = 72 + k;
         EXPECT_NEAR(10 * std::log10(std::norm(co(cuts[2].fields[i]))) - directivityDb, value[1], 1e-4) << line;
         EXPECT_NEAR(10 * std::log10(std::norm(co(cuts[0].fields[i]))) - directivityDb, value[2], 1e-4) << line;

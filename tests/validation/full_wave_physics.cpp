@@ -151,18 +151,23 @@ struct Check {
     bool holds() const { return difference <= tolerance; }  // false for NaN
 };
 
-std::string planeName(Plane plane) { return plane == Plane::E ? "E plane " : "H plane "; }
+// A quantity of one plane, "E plane 3 dB beamwidth (deg)".
+std::string planeQuantity(Plane plane, const char* quantity) {
+    std::string name = plane == Plane::E ? "E plane " : "H plane ";
+    name += quantity;
+    return name;
+}
 
 // Every compared quantity but the main-beam levels, of two sets.
 std::vector<Check> compareQuantities(const Quantities& one, const Quantities& other) {
     std::vector<Check> checks;
     for (Plane p : {Plane::E, Plane::H}) {
         const PlaneQuantities &a = one.plane(p), &b = other.plane(p);
-        checks.push_back({planeName(p) + "3 dB beamwidth (deg)", std::abs(a.beamwidth3Db - b.beamwidth3Db),
+        checks.push_back({planeQuantity(p, "3 dB beamwidth (deg)"), std::abs(a.beamwidth3Db - b.beamwidth3Db),
                           tolerances(p).beamwidth3Db});
-        checks.push_back({planeName(p) + "10 dB beamwidth (deg)", std::abs(a.beamwidth10Db - b.beamwidth10Db),
+        checks.push_back({planeQuantity(p, "10 dB beamwidth (deg)"), std::abs(a.beamwidth10Db - b.beamwidth10Db),
                           tolerances(p).beamwidth10Db});
-        checks.push_back({planeName(p) + "phase centre (wavelengths)", std::abs(a.phaseCentre - b.phaseCentre),
+        checks.push_back({planeQuantity(p, "phase centre (wavelengths)"), std::abs(a.phaseCentre - b.phaseCentre),
                           tolerances(p).phaseCentre});
     }
     checks.push_back({"directivity (dB)", std::abs(one.directivityDb - other.directivityDb), kDirectivityDb});
@@ -180,7 +185,7 @@ std::vector<Check> compareWithModel(const FullWaveRun& run, const aperture::Horn
         const double worst = mainBeamLevelDifference(run.copolar(p), edge, [&](std::size_t, double theta) {
             return 10 * std::log10(std::norm(model.copolar(p, theta)));
         });
-        checks.push_back({planeName(p) + "main-beam level (dB)", worst, tolerances(p).mainBeamDb});
+        checks.push_back({planeQuantity(p, "main-beam level (dB)"), worst, tolerances(p).mainBeamDb});
     }
     for (const Check& check : compareQuantities(quantitiesOf(run), quantitiesOf(model))) checks.push_back(check);
     return checks;
@@ -195,7 +200,7 @@ std::vector<Check> compareRuns(const FullWaveRun& run, const FullWaveRun& other)
         const double worst = mainBeamLevelDifference(cut, sampledEdge(cut, 10).value_or(0), [&](std::size_t i, double) {
             return other.copolar(p).levelDb.at(i);
         });
-        checks.push_back({planeName(p) + "main-beam level (dB)", worst, tolerances(p).mainBeamDb});
+        checks.push_back({planeQuantity(p, "main-beam level (dB)"), worst, tolerances(p).mainBeamDb});
     }
     for (const Check& check : compareQuantities(quantitiesOf(run), quantitiesOf(other))) checks.push_back(check);
     return checks;

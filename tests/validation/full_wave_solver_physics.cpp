@@ -245,7 +245,9 @@ void expectAgreement(const std::vector<Comparison>& comparisons, const std::stri
     for (const Comparison& c : comparisons) {
         SCOPED_TRACE(horn + ": " + kNames[c.figure]);
         EXPECT_LT(c.lastMove, kAgreement[c.figure] / 2) << "the reference has not converged";
-        if (c.figure == kS11) EXPECT_LT(c.reference, kS11Floor);
+        if (c.figure == kS11) {
+            EXPECT_LT(c.reference, kS11Floor);
+        }
         EXPECT_NEAR(c.ours, c.reference, kAgreement[c.figure]);
     }
 }
