@@ -134,11 +134,7 @@ class BadGeometryTest : public testing::TestWithParam<BadGeometry> {};
 TEST_P(BadGeometryTest, StatusTwoOneLineNoOutputAndNoFile) {
     const TempDir work;
     for (const auto& [name, text] : kProfiles) writeFile(work.file(name), text);
-    Invocation request;
-    request.binary = VELMOR_PATTERN_BINARY;
-    request.arguments = GetParam().arguments;
-    request.directory = work.path();
-    const Outcome outcome = invoke(request);
+    const Outcome outcome = runPatternIn(work, GetParam().arguments);
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.diagnostics, GetParam().diagnostic + "\n");
     EXPECT_EQ(outcome.console, "");

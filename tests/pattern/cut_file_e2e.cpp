@@ -80,19 +80,9 @@ double jsonNumber(const std::string& json, const std::string& key, std::size_t f
     return at == std::string::npos ? NAN : std::strtod(json.c_str() + at + key.size() + 4, nullptr);
 }
 
-Outcome runIn(const TempDir& dir, const std::vector<std::string>& arguments,
-              Invocation::Output output = Invocation::Output::captured) {
-    Invocation request;
-    request.binary = VELMOR_PATTERN_BINARY;
-    request.arguments = arguments;
-    request.directory = dir.path();
-    request.output = output;
-    return invoke(request);
-}
-
 TEST(CutFileTest, TheDefaultCutsReadBack) {
     TempDir dir;
-    const Outcome json = runIn(dir, {"--cut", "horn.cut", "--json", "2", "8", "10"});
+    const Outcome json = runPatternIn(dir, {"--cut", "horn.cut", "--json", "2", "8", "10"});
     ASSERT_EQ(json.exitCode, 0) << json.diagnostics;
     EXPECT_EQ(json.diagnostics, "");
     const double directivity = std::pow(10, jsonNumber(json.console, "directivity_db") / 10);
@@ -132,9 +122,9 @@ TEST(CutFileTest, TheDefaultCutsReadBack) {
 // planes' co-polar fields and the 45-degree cross-polar field, over D.
 TEST(CutFileTest, TheCutsAgreeWithThePatternTable) {
     TempDir dir;
-    const Outcome csv = runIn(dir, {"--cut", "horn.cut", "--csv", "--step", "2.5", "--to", "90", "2", "8", "10"});
+    const Outcome csv = runPatternIn(dir, {"--cut", "horn.cut", "--csv", "--step", "2.5", "--to", "90", "2", "8", "10"});
     ASSERT_EQ(csv.exitCode, 0) << csv.diagnostics;
-    const Outcome json = runIn(dir, {"--json", "2", "8", "10"});
+    const Outcome json = runPatternIn(dir, {"--json", "2", "8", "10"});
     const double directivityDb = jsonNumber(json.console, "directivity_db");
     const std::vector<Cut> cuts = readCuts(readFile(dir.file("horn.cut")));
     ASSERT_EQ(cuts.size(), 3u);
@@ -167,8 +157,8 @@ TEST(CutFileTest, TheFullWaveModelsCuts) {
     std::vector<std::string> table = {"--csv", "--step", "2.5", "--to", "180"};
     withCut.insert(withCut.end(), horn.begin(), horn.end());
     table.insert(table.end(), horn.begin(), horn.end());
-    const Outcome json = runIn(dir, withCut);
-    const Outcome csv = runIn(dir, table);
+    const Outcome json = runPatternIn(dir, withCut);
+    const Outcome csv = runPatternIn(dir, table);
     ASSERT_EQ(json.exitCode, 0) << json.diagnostics;
     ASSERT_EQ(csv.exitCode, 0) << csv.diagnostics;
     const std::size_t full = json.console.find("\"full_wave\"");
@@ -205,9 +195,9 @@ TEST(CutFileTest, ThePhaseCentreIsTheMeanOfThePlanes) {
     atCentre.insert(atCentre.end(), horn.begin(), horn.end());
     std::vector<std::string> atAperture = {"--cut", "aperture.cut", "--cut-phi", "30,150", "--step", "7.5"};
     atAperture.insert(atAperture.end(), horn.begin(), horn.end());
-    const Outcome json = runIn(dir, atCentre);
+    const Outcome json = runPatternIn(dir, atCentre);
     ASSERT_EQ(json.exitCode, 0) << json.diagnostics;
-    ASSERT_EQ(runIn(dir, atAperture).exitCode, 0);
+    ASSERT_EQ(runPatternIn(dir, atAperture).exitCode, 0);
     const std::size_t centres = json.console.find("\"phase_center_wavelengths\"");
     const double d = (jsonNumber(json.console, "e", centres) + jsonNumber(json.console, "h", centres)) / 2;
     const std::vector<Cut> centre = readCuts(readFile(dir.file("centre.cut")));
@@ -281,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A device is written in place, not replaced: /dev/full takes nothing.
 TEST(CutFileTest, ADeviceIsWrittenInPlace) {
     TempDir dir;
-    const Outcome outcome = runIn(dir, {"--cut", "/dev/full", "2", "8", "10"});
+    const Outcome outcome = runPatternIn(dir, {"--cut", "/dev/full", "2", "8", "10"});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.diagnostics, "velmor-pattern: cannot write '/dev/full': No space left on device\n");
     EXPECT_EQ(outcome.console, "");
@@ -290,7 +280,7 @@ TEST(CutFileTest, ADeviceIsWrittenInPlace) {
 // Standard output comes after the file: when it fails, the file is whole.
 TEST(CutFileTest, StandardOutputThatFailsLeavesTheFileWhole) {
     TempDir dir;
-    const Outcome outcome = runIn(dir, {"--cut", "horn.cut", "2", "8", "10"}, Invocation::Output::devFull);
+    const Outcome outcome = runPatternIn(dir, {"--cut", "horn.cut", "2", "8", "10"}, Invocation::Output::devFull);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.diagnostics, "velmor-pattern: cannot write standard output: No space left on device\n");
     const std::vector<Cut> cuts = readCuts(readFile(dir.file("horn.cut")));

@@ -234,11 +234,7 @@ TEST(FullWaveOutputTest, ATouchstoneFileOfOneFrequencyHoldsOneLine) {
     const TempDir dir;
     std::vector<std::string> arguments = fullWave({"--json", "--touchstone", "guide.s1p"});
     arguments.insert(arguments.end(), kOpenGuide.begin(), kOpenGuide.end());
-    Invocation request;
-    request.binary = VELMOR_PATTERN_BINARY;
-    request.arguments = arguments;
-    request.directory = dir.path();
-    const Outcome outcome = invoke(request);
+    const Outcome outcome = runPatternIn(dir, arguments);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.diagnostics;
     std::istringstream file(readFile(dir.file("guide.s1p")));
     std::vector<std::string> comments, data;
@@ -266,11 +262,7 @@ TEST(FullWaveOutputTest, AnUnwritableTouchstoneFileIsStatusOneAndNothingElse) {
     const TempDir dir;
     std::vector<std::string> arguments = fullWave({"--touchstone", "missing/guide.s1p"});
     arguments.insert(arguments.end(), kOpenGuide.begin(), kOpenGuide.end());
-    Invocation request;
-    request.binary = VELMOR_PATTERN_BINARY;
-    request.arguments = arguments;
-    request.directory = dir.path();
-    const Outcome outcome = invoke(request);
+    const Outcome outcome = runPatternIn(dir, arguments);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.diagnostics, "velmor-pattern: cannot write 'missing/guide.s1p': No such file or directory\n");
     EXPECT_EQ(outcome.console, "");
