@@ -298,6 +298,8 @@ const UntunedHorn kUntunedHorns[] = {
     {"ka08-s0.40", 8, 0.4, {80, 160}, {kBeamwidth3H}},
     {"ka12-s0.30", 12, 0.3, {80, 160},
      {kDirectivity, kBeamwidth3E, kBeamwidth3H, kBeamwidth10H, kPhaseCentreH, kBackLobe}},
+    {"ka16-s0.35", 16, 0.35, {80, 160},
+     {kDirectivity, kBeamwidth3E, kBeamwidth3H, kBeamwidth10H, kPhaseCentreE, kPhaseCentreH, kBackLobe, kS11}},
 };
 
 TEST(FullWaveSolver, HornsNotTunedForAgreeWithMeepWhereItHasConverged) {
