@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "pattern/run_pattern.hpp"
+#include "pattern/run_python.hpp"
 
 namespace {
 
-const std::string kPython = "/usr/bin/python3";
 const std::string kExamples = std::string(VELMOR_TEST_DATA) + "/../docs/examples";
 
 // Reads the object on standard input, checks its keys and values, and
@@ -96,7 +96,7 @@ const Horn kHorns[] = {
 class FullWaveJsonTest : public testing::TestWithParam<Horn> {
 protected:
     void SetUp() override {
-        if (!fileExists(kPython)) GTEST_SKIP() << kPython << " is missing: no parser to check the JSON with";
+        if (!fileExists(kPython)) GTEST_SKIP() << kPythonMissing;
     }
 };
 
@@ -106,15 +106,7 @@ std::vector<std::string> fullWave(const std::vector<std::string>& rest) {
     return arguments;
 }
 
-std::string checked(const std::string& json) {
-    Invocation python;
-    python.binary = kPython;
-    python.arguments = {"-c", kCheck};
-    python.input = json;
-    const Outcome check = invoke(python);
-    EXPECT_EQ(check.exitCode, 0) << check.diagnostics << json;
-    return check.console;
-}
+std::string checked(const std::string& json) { return pythonOutput(kCheck, json); }
 
 TEST_P(FullWaveJsonTest, KeysInTheirPlacesAndThePowerBalanced) {
     std::vector<std::string> arguments = fullWave({"--json"});

@@ -6,10 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "pattern/run_pattern.hpp"
+#include "pattern/run_python.hpp"
 
 namespace {
-
-const std::string kPython = "/usr/bin/python3";
 
 // Prints "path type" for every value but the notes, in the object's order,
 // then "notes N", N the number of notes; or fails.
@@ -43,17 +42,7 @@ for note in document["notes"]:
     print(" ".join([note["id"]] + note["values"]))
 )";
 
-std::string python(const std::string& script, const std::string& json) {
-    Invocation python;
-    python.binary = kPython;
-    python.arguments = {"-c", script};
-    python.input = json;
-    const Outcome outcome = invoke(python);
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.diagnostics << json;
-    return outcome.console;
-}
-
-std::string walked(const std::string& json) { return python(kWalk, json); }
+std::string walked(const std::string& json) { return pythonOutput(kWalk, json); }
 
 std::string structure(const char* nulls, int notes) {
     std::string text;
@@ -74,7 +63,7 @@ std::string structure(const char* nulls, int notes) {
 class JsonParserTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fileExists(kPython)) GTEST_SKIP() << kPython << " is missing: no parser to check the JSON with";
+        if (!fileExists(kPython)) GTEST_SKIP() << kPythonMissing;
     }
 };
 
@@ -89,7 +78,7 @@ TEST_F(JsonParserTest, NullWhereATableBeamwidthIsNaNOrALevelIsNeverReached) {
               structure(" beamwidth_deg.table.3db_h beamwidth_deg.table.10db_e beamwidth_deg.table.10db_h"
                         " beamwidth_deg.integrated.10db_h ",
                         4));
-    EXPECT_EQ(python(kNotes, outcome.console),
+    EXPECT_EQ(pythonOutput(kNotes, outcome.console),
               "pattern_point_beyond_ka beamwidth_deg.table.3db_h\n"
               "pattern_point_beyond_ka beamwidth_deg.table.10db_e\n"
               "pattern_point_beyond_ka beamwidth_deg.table.10db_h\n"
@@ -102,7 +91,7 @@ TEST_F(JsonParserTest, NullWhereATableBeamwidthIsNaNOrALevelIsNeverReached) {
 TEST_F(JsonParserTest, NotesSayWhichValuesTheTablesExtrapolate) {
     const Outcome outcome = runPattern({"--json", "--unit", "cm", "7", "9", "12"});
     EXPECT_EQ(walked(outcome.console), structure("", 2));
-    EXPECT_EQ(python(kNotes, outcome.console),
+    EXPECT_EQ(pythonOutput(kNotes, outcome.console),
               "s_beyond_gain_table gain_db\n"
               "s_beyond_beamwidth_tables beamwidth_deg.table.3db_e beamwidth_deg.table.3db_h "
               "beamwidth_deg.table.10db_e beamwidth_deg.table.10db_h\n");

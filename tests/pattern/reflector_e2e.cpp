@@ -9,10 +9,9 @@
 #include <cstdlib>
 
 #include "pattern/run_pattern.hpp"
+#include "pattern/run_python.hpp"
 
 namespace {
-
-const std::string kPython = "/usr/bin/python3";
 
 // Reads the object on standard input and prints what it finds of the
 // reflector, or fails: the reflector's keys last but for the notes, its
@@ -58,19 +57,13 @@ std::string checked(const std::vector<std::string>& arguments) {
     const Outcome outcome = runPattern(arguments);
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.diagnostics, "");
-    Invocation python;
-    python.binary = kPython;
-    python.arguments = {"-c", kCheck};
-    python.input = outcome.console;
-    const Outcome check = invoke(python);
-    EXPECT_EQ(check.exitCode, 0) << check.diagnostics << outcome.console;
-    return check.console;
+    return pythonOutput(kCheck, outcome.console);
 }
 
 class ReflectorJsonTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fileExists(kPython)) GTEST_SKIP() << kPython << " is missing: no parser to check the JSON with";
+        if (!fileExists(kPython)) GTEST_SKIP() << kPythonMissing;
     }
 };
 
@@ -150,17 +143,13 @@ TEST(ReflectorFullWaveTest, TheEfficienciesAreTheFullWavePatterns) {
     ASSERT_EQ(pattern.exitCode, 0) << pattern.diagnostics;
     ASSERT_EQ(reflector.exitCode, 0) << reflector.diagnostics;
     writeFile(dir.file("pattern.csv"), pattern.console);
-    Invocation python;
-    python.binary = kPython;
-    python.arguments = {"-c", kSpillover, dir.file("pattern.csv"), "20"};
-    const Outcome integrated = invoke(python);
-    ASSERT_EQ(integrated.exitCode, 0) << integrated.diagnostics;
+    const std::string integrated = pythonOutput(kSpillover, "", {dir.file("pattern.csv"), "20"});
     const std::size_t at = reflector.console.find("\"spillover\": ");
     ASSERT_NE(at, std::string::npos);
     const double spillover = std::strtod(reflector.console.c_str() + at + 13, nullptr);
     char text[32];
     std::snprintf(text, sizeof text, "%.4f\n", spillover);
-    EXPECT_EQ(integrated.console, text);
+    EXPECT_EQ(integrated, text);
     const Outcome aperture = runPattern({"--json", "--edge-angle", "20", "--unit", "cm", "4.5", "15", "10"});
     const std::size_t other = aperture.console.find("\"spillover\": ");
     EXPECT_GT(std::abs(std::strtod(aperture.console.c_str() + other + 13, nullptr) - spillover), 1e-3);
