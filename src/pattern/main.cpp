@@ -120,32 +120,43 @@ int cannotWrite(std::string_view path, const pattern::OutputFailure& failure) {
     return fail("cannot write " + pattern::quoteArgument(path) + ": ", std::strerror(failure.error), kOutputFailed);
 }
 
-// The aperture model's cut file: its phase centres computed only for an
-// origin there. Throws OutputFailure.
-void writeApertureCuts(const pattern::Request& request, const pattern::HornQuantities& horn,
-                       const aperture::HornPattern& hornPattern) {
+// The aperture model at one frequency: the summary the report and the JSON
+// print, the cut file, then the output. Cuts referred to the phase centres
+// take them from that summary, and fit them only for a CSV, which has none.
+// Throws OutputFailure for standard output; the cut file's failure is
+// returned as its status.
+int runAperture(const pattern::Request& request, pattern::TextSink& out) {
     using namespace pattern;
-    PhaseCentre centres[2] = {};
-    if (request.cut->origin == CutOrigin::phaseCentre) {
-        const IntegratedValues integrated = integratedValues(hornPattern);
-        centres[0] = integrated.phaseCentre[0];
-        centres[1] = integrated.phaseCentre[1];
+    const HornQuantities horn =
+        hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit);
+    const aperture::HornPattern hornPattern(horn.ka, horn.s);
+    std::optional<HornSummary> summary;
+    if (request.format != OutputFormat::csv) summary = summariseHorn(request, horn, hornPattern);
+    if (request.cut) {
+        PhaseCentre centres[2] = {};
+        if (request.cut->origin == CutOrigin::phaseCentre) {
+            const IntegratedValues integrated = summary ? summary->integrated : integratedValues(hornPattern);
+            centres[0] = integrated.phaseCentre[0];
+            centres[1] = integrated.phaseCentre[1];
+        }
+        try {
+            writeCuts(request, horn.wavelength, hornPattern, centres);
+        } catch (const OutputFailure& failure) {
+            return cannotWrite(request.cut->path, failure);
+        }
     }
-    writeCuts(request, horn.wavelength, hornPattern, centres);
-}
-
-void writeAperture(const pattern::Request& request, const pattern::HornQuantities& horn,
-                   const aperture::HornPattern& hornPattern, pattern::TextSink& out) {
-    using namespace pattern;
     const AngleGrid grid = angleGrid(request.step.value, request.to.value);
     switch (request.format) {
     case OutputFormat::csv:
         if (request.edge && request.edge->scan)
-            return writeReflectorCsv(reflectorValues(hornPattern, *request.edge), horn.wavelength, out);
-        return writeCsv(hornPattern, grid, out);
-    case OutputFormat::json: return writeJson(summariseHorn(request, horn, hornPattern), out);
-    case OutputFormat::report: return writeReport(summariseHorn(request, horn, hornPattern), hornPattern, grid, out);
+            writeReflectorCsv(reflectorValues(hornPattern, *request.edge), horn.wavelength, out);
+        else
+            writeCsv(hornPattern, grid, out);
+        break;
+    case OutputFormat::json: writeJson(*summary, out); break;
+    case OutputFormat::report: writeReport(*summary, hornPattern, grid, out); break;
     }
+    return kDone;
 }
 
 void writeBand(const pattern::Request& request, const pattern::BandSummary& band, pattern::TextSink& out) {
@@ -240,17 +251,7 @@ int run(int argc, const char* const argv[]) {
             } else if (request.band) {
                 writeBand(request, summariseApertureBand(request, runFrequencies(request)), out);
             } else {
-                const HornQuantities horn =
-                    hornQuantities(request.radius.value, request.slant.value, request.frequency.value, request.unit);
-                const aperture::HornPattern hornPattern(horn.ka, horn.s);
-                if (request.cut) {
-                    try {
-                        writeApertureCuts(request, horn, hornPattern);
-                    } catch (const OutputFailure& failure) {
-                        return cannotWrite(request.cut->path, failure);
-                    }
-                }
-                writeAperture(request, horn, hornPattern, out);
+                if (const int status = runAperture(request, out); status != kDone) return status;
             }
         }
         out.flush();
