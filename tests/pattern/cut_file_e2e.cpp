@@ -223,6 +223,26 @@ TEST(CutFileTest, ThePhaseCentreIsTheMeanOfThePlanes) {
     }
 }
 
+// The phase centres the cuts are referred to come from the summary of a
+// report or a JSON object, and are fitted for a CSV, which has none: the
+// file is the same whichever the output beside it.
+TEST(CutFileTest, ThePhaseCentreCutsAreTheSameBesideEveryOutput) {
+    TempDir dir;
+    std::vector<std::string> files;
+    const std::vector<std::string> formats[] = {{"--csv"}, {"--json"}, {}};  // a report without either
+    for (const std::vector<std::string>& format : formats) {
+        const std::string file = "centre" + std::to_string(files.size()) + ".cut";
+        std::vector<std::string> arguments = format;
+        arguments.insert(arguments.end(), {"--cut", file, "--cut-origin", "phase-centre", "--unit=cm", "7", "9", "12"});
+        const Outcome outcome = runPatternIn(dir, arguments);
+        ASSERT_EQ(outcome.exitCode, 0) << files.size() << ": " << outcome.diagnostics;
+        files.push_back(readFile(dir.file(file)));
+    }
+    EXPECT_NE(files[0].find(" behind aperture (phase centre)"), std::string::npos) << files[0];
+    EXPECT_EQ(files[1], files[0]);
+    EXPECT_EQ(files[2], files[0]);
+}
+
 struct Unwritable {
     std::string why;
     std::string path;        // relative to the run's directory
